@@ -1,0 +1,37 @@
+#pragma once
+// A field for a whole number (millimetres, counts): at most four digits by default (format "####",
+// 0 to 9999). An empty field reads as 0.
+#include "TextField.h"
+
+class NumericField : public TextField {
+    Q_OBJECT
+public:
+    explicit NumericField(QWidget *parent = nullptr);
+
+    // The number shown; 0 when the field is empty.
+    int value() const;
+    bool isEmpty() const { return text().trimmed().isEmpty(); }
+    // Shows the number, kept within the limits; Change is notified even when the value stays the same.
+    void setValue(int value);
+    // Shows a text as the user would type it: its leading number within the limits, or nothing.
+    void setValueText(const QString &text);
+    // Leaves the field without a value.
+    void clearValue();
+
+    void setRange(int minimum, int maximum);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+
+signals:
+    // The value changed: typed by the user, or set by the program (even to the value it had).
+    void Change();
+
+protected:
+    void leavingField() override;
+
+private:
+    void display(int value);
+    void applyRange();
+    int min_ = 0;
+    int max_ = 9999;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A one-line text field; an empty field reads as "".
+#include "FieldLeave.h"
+
+#include <QLineEdit>
+
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget *parent = nullptr);
+
+signals:
+    // The user leaves the field; set cancel to keep the focus in it.
+    void Validate(bool &cancel);
+    void LostFocus();
+    void Click();
+
+protected:
+    // Runs as the field is left, before the validation notification.
+    virtual void leavingField() {}
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    FieldLeave leave;
+};
