@@ -8,6 +8,7 @@
 #include "model/MarkList.h"
 #include "model/PersonalData.h"
 #include "model/ProjectCommands.h"
+#include "platform/Colours.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/TextFile.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 
 namespace {
-const QColor SelectedShape(0, 200, 255);
 
 // The numeric fields and the mark's sizes and counts they show.
 const std::pair<int, int16 FrameRecord::*> MarkNumbers[] = {
@@ -344,7 +344,7 @@ void HoofdScherm::ShowShapeButtons(int selected)
     for (int k = 0; k < ShapeCodes::BasicShapeCount; ++k) {
         QPushButton *b = Command2[k];
         QPalette pal = b->palette();
-        pal.setColor(QPalette::Button, k == selected ? SelectedShape : palette().color(QPalette::Button));
+        pal.setColor(QPalette::Button, k == selected ? HighlightBlue : palette().color(QPalette::Button));
         b->setPalette(pal);
         // A missing or unreadable picture leaves the button without one.
         const QString path = findFile(ShapeCodes::pictureFile(k, k == selected));

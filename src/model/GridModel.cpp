@@ -1,5 +1,7 @@
 #include "GridModel.h"
 
+#include "platform/Colours.h"
+
 #include <QBrush>
 #include <QSize>
 
@@ -39,7 +41,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: return cellText(index.row(), index.column());
     case Qt::TextAlignmentRole: return int(columns_[index.column()].alignment);
     case Qt::BackgroundRole:
-        if (index.row() % 2 == 0) return QBrush(EvenRowColour);
+        if (index.row() % 2 == 0) return QBrush(HighlightBlue);
         return {};
     default: return {};
     }

@@ -3,7 +3,6 @@
 // The view (GridView) shows it; even rows (0, 2, 4, ...) are painted light blue. No widgets here, so a
 // window's grid content is tested without a window.
 #include <QAbstractTableModel>
-#include <QColor>
 #include <QList>
 #include <QStringList>
 
@@ -17,7 +16,6 @@ struct GridColumn {
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static inline const QColor EvenRowColour{0, 200, 255};
 
     explicit GridModel(QList<GridColumn> columns, QObject *parent = nullptr);
 

@@ -62,7 +62,7 @@ bool setFolderWritable(const QString &path, bool writable);
 
 // Puts at `path` (relative to the current folder) what a reader must not open or read whole:
 // "fifo" (a real FIFO: opening it to read would wait for a writer), "oversize" (a sparse file a
-// little over the readers' bound) or "zero" (a link to /dev/zero). False when it cannot be made.
+// little over the readers' bound), "zero" (a link to /dev/zero) or "folder". False when it cannot be made.
 bool makeOddFile(const QString &path, const QString &kind);
 inline const char *const OddFileKinds[] = {"fifo", "oversize", "zero"};
 

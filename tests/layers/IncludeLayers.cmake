@@ -1,37 +1,14 @@
 # Checks every #include "..." under src/ against the libraries its own library may use, so that the
-# layering (platform < model < forms < shape < drawing < windows < app; mail on drawing, setup on
-# platform) holds by the build. Run: cmake -DSRC=<src folder> -P IncludeLayers.cmake
+# layering that the link lines of src/ state holds for the headers too.
+# Run: cmake -DSRC=<src folder> -DUSES=<the file LinkLayers.cmake wrote> -P IncludeLayers.cmake
 # An include is resolved as the compiler does: beside the including file first, then from src/.
 # Includes that resolve to neither (Qt, the system) are not ours and not checked.
 
-# Each library folder and the folders it may include from besides its own, as its link line gives.
-set(uses_platform "")
-set(uses_platform/widgets platform)
-set(uses_model platform)
-set(uses_forms platform)
-set(uses_shape model platform)
-set(uses_shape/window shape model forms platform/widgets platform)
-set(uses_drawing shape model platform)
-set(uses_drawing/window drawing shape model forms platform/widgets platform)
-# The options window reaches the drawing window only through drawing/CompartmentSelection.h.
-set(uses_drawing/options drawing shape model forms platform/widgets platform)
-set(uses_mainwindow forms shape model platform/widgets platform)
-set(uses_mail drawing shape model platform)
-set(uses_mail/window mail drawing shape model forms platform/widgets platform)
-set(uses_setup platform)
-set(uses_setup/wizard setup forms platform/widgets platform)
-set(uses_setup/uninst setup platform/widgets platform)
-set(uses_setup/component "")
-set(uses_setup/package "")
-set(uses_app mail/window mail mainwindow drawing/options drawing/window drawing shape/window shape forms model
-    platform/widgets platform)
-# Longest first, so that a file of drawing/window is not taken for one of drawing.
-set(libraries platform/widgets shape/window drawing/window drawing/options mail/window setup/wizard setup/uninst
-    setup/component setup/package platform model forms shape drawing mainwindow mail setup app)
-
-if(NOT SRC)
-  message(FATAL_ERROR "IncludeLayers: -DSRC=<src folder> missing")
+if(NOT SRC OR NOT USES)
+  message(FATAL_ERROR "IncludeLayers: -DSRC=<src folder> and -DUSES=<layers file> needed")
 endif()
+# uses_<folder>: the folders it may include from besides its own; libraries: every folder, longest first.
+include("${USES}")
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 
 function(library_of path out)

@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::newRow("fifo") << "fifo";
         QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("over the bound") << "huge";
+        QTest::newRow("over the bound") << "oversize";
     }
     void theStoreAndTheNotesAreReadOnlyAsRegularFiles()
     {
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(found, 0);
         QCOMPARE(major + minor + build + revision, 28); // the caller's values stay
-        QVERIFY(what == "huge" ? QFileInfo(registryFile()).size() > (qint64(64) << 20) : !QFileInfo(registryFile()).isFile());
+        QVERIFY(what == "oversize" ? QFileInfo(registryFile()).size() > (qint64(64) << 20) : !QFileInfo(registryFile()).isFile());
     }
 
     void anEmptyFileIsAnEmptyStore()

@@ -518,9 +518,9 @@ private slots:
     void aListThatCannotBeRead_data()
     {
         QTest::addColumn<QString>("list"); // "own" or "components"
-        QTest::addColumn<QString>("what"); // "folder", "fifo", "huge"
+        QTest::addColumn<QString>("what"); // "folder", "fifo", "oversize"
         for (const char *list : {"own", "components"})
-            for (const char *what : {"folder", "fifo", "huge"})
+            for (const char *what : {"folder", "fifo", "oversize"})
                 QTest::newRow(qPrintable(QString(list) + " list: " + what)) << list << what;
     }
     void aListThatCannotBeRead()

@@ -375,7 +375,7 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::newRow("fifo") << "fifo";
         QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("over the bound") << "huge";
+        QTest::newRow("over the bound") << "oversize";
     }
     void whatIsNoRegularFileIsNotReadAndNothingWaits()
     {
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(unpacked, int(UnpackResult::CannotOpen));
         bool appended = true;
         QVERIFY(endsWithin(1000, [&] { appended = appendToFileList(list, "ZanTof"); }));
-        QCOMPARE(appended, what == "huge"); // that one is a regular file all the same
+        QCOMPARE(appended, what == "oversize"); // that one is a regular file all the same
     }
 
     // Every unpacked file's data reaches the disk before it is renamed into place: one sync each.

@@ -4,6 +4,7 @@
 #include "drawing/CompartmentOptions.h"
 #include "model/Catalogue.h"
 #include "model/ProjectState.h"
+#include "platform/Colours.h"
 #include "platform/Screen.h"
 #include "platform/widgets/ChoiceList.h"
 #include "platform/widgets/NumericField.h"
@@ -32,7 +33,6 @@ constexpr int FieldWidth = BoxWidth - 2 * Inner;
 constexpr int RowHeight = 24;
 constexpr int Button = DirectionPictures::Size + 6;
 
-const QColor Highlight(0, 200, 255);
 
 QLabel *label(const QString &text, QWidget *parent, const QRect &at)
 {
@@ -301,7 +301,7 @@ void SubVakken::Command1_GotFocus(int index)
 {
     const auto button = [this](int k) -> QWidget * { return k == OkButton ? static_cast<QWidget *>(OK) : Command1[k]; };
     if (QWidget *previous = button(HighlightedButton)) setBackground(previous, QColor());
-    if (QWidget *now = button(index)) setBackground(now, Highlight);
+    if (QWidget *now = button(index)) setBackground(now, HighlightBlue);
     HighlightedButton = index;
 }
 

@@ -1,5 +1,6 @@
 #include "SubVorm.h"
 
+#include "platform/Colours.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/TextFile.h"
@@ -18,7 +19,6 @@
 namespace {
 constexpr int WindowWidth = 8400, WindowHeight = 6780;
 constexpr int WindowTop = 575;
-const QColor Highlight(0, 200, 255);
 
 // A frame of four panes: the picture of "Vakvulling".
 QPixmap fillPicture()
@@ -185,7 +185,7 @@ void SubVorm::LayoutShape()
         const int button = layout->variantButton();
         if (button >= 0 && button < int(Command1.size())) {
             QPalette pal = Command1[button]->palette();
-            pal.setColor(QPalette::Button, Highlight);
+            pal.setColor(QPalette::Button, HighlightBlue);
             Command1[button]->setPalette(pal);
         }
         for (int r = 0; r < ClearSizeSet::RowCount; ++r)
