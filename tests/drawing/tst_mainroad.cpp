@@ -1,7 +1,7 @@
 // The main road in one go: the program starts, a new mark gets a shape and its clear sizes,
 // "Vakvulling" opens the drawing window, every compartment is filled, "O.K." closes the drawing
 // and shape windows, "Opslaan" saves, and a fresh start loads the marks back as entered.
-#include "../mainwindow/ProgramFixture.h"
+#include "ProgramFixture.h"
 #include "app/AppWindowOpener.h"
 #include "drawing/options/SubVakken.h"
 #include "drawing/window/TekenForm.h"

@@ -2,7 +2,7 @@
 // filled, "Verzend tekeningen" sends it, the factory's SMTP server receives the request with its
 // drawing file, and "EMail.log" holds the line "Verzonden". The marks overview sends once more and
 // shows the log.
-#include "../mainwindow/ProgramFixture.h"
+#include "ProgramFixture.h"
 #include "MailServer.h"
 #include "app/AppWindowOpener.h"
 #include "drawing/window/TekenForm.h"
