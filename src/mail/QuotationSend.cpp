@@ -23,13 +23,15 @@ bool QuotationSend::run(ProjectState &state)
     }
     QuotationMail::compose(state, state.ProjectFileName).applyTo(mail_);
     const bool sent = mail_.Send();
+    // A failed send is in the log before its faults are told; a request that went out is logged
+    // once its box has been closed.
+    if (!sent) log(state, "Mislukt");
     tellSendFaults(mail_.faults());
     if (sent) {
         emit progress(100);
-        log(state, "Verzonden");
         MsgBox("De tekeningen zijn verzonden naar de timmerfabriek", MsgStyle::Information, "Zandrel tofmaar");
+        log(state, "Verzonden");
     } else {
-        log(state, "Mislukt");
         MsgBox("De tekeningen zijn niet verzonden !", MsgStyle::Exclamation, "Zandrel tofmaar");
     }
     return sent;

@@ -24,7 +24,7 @@ public:
 
 signals:
     // The send's progress in whole percent as it comes; 100 once the server has taken the request,
-    // before the log line and the box.
+    // before the box and the log line.
     void progress(int percent);
 
 private:

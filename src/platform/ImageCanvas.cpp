@@ -80,15 +80,24 @@ void ImageCanvas::line(QPoint p1, QPoint p2)
 
 void ImageCanvas::box(QPoint p1, QPoint p2)
 {
-    const int left = toPixel(std::min(p1.x(), p2.x()));
-    const int right = toPixel(std::max(p1.x(), p2.x()));
-    const int top = toPixel(std::min(p1.y(), p2.y()));
-    const int bottom = toPixel(std::max(p1.y(), p2.y()));
+    const QPoint from(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()));
+    const QPoint to(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y()));
+    const int left = toPixel(from.x()), right = toPixel(to.x());
+    const int top = toPixel(from.y()), bottom = toPixel(to.y());
     Painter p(&image_);
     const QBrush b = brush();
-    // The inside first, corner pixels included; then the outline over its edge pixels.
-    if (b.style() != Qt::NoBrush) p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), b);
     const QPen outline = pen();
+    if (b.style() != Qt::NoBrush) {
+        if (outline.style() != Qt::NoPen) {
+            // The inside first, corner pixels included; then the outline over its edge pixels.
+            p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), b);
+        } else {
+            // Without an outline only the pixels wholly inside the box: one drawn a little within
+            // lines that are there already (a panel's hatch in its opening) leaves them whole.
+            const auto firstInside = [](int twips) { return toPixel(twips + TwipsPerPixel - 1); };
+            p.fillRect(QRect(QPoint(firstInside(from.x()), firstInside(from.y())), QPoint(right - 1, bottom - 1)), b);
+        }
+    }
     if (outline.style() != Qt::NoPen) {
         p.setPen(outline);
         p.setBrush(Qt::NoBrush);

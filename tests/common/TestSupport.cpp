@@ -3,10 +3,13 @@
 #include "platform/FontFaces.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 // Windows in tests see the same faces as in the program.
@@ -198,4 +201,18 @@ void addFontRows()
         QTest::addRow("%s", name.constData()) << f << qreal(0);
         QTest::addRow("%s, 12 pt", name.constData()) << f << qreal(12);
     }
+}
+
+QStringList entriesCut(const QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = list->rect();
+    option.frame = list->hasFrame();
+    const int room =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
+    QStringList cut;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room) cut << list->itemText(i);
+    return cut;
 }

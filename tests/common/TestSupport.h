@@ -46,6 +46,11 @@ private:
 // Data rows "family" (QString, "" the system's) and "points" (qreal, 0 the system's size) for those fonts.
 void addFontRows();
 
+// The entries that a closed choice list cannot show whole in its font: the text stands a pixel inside
+// the field, clear of the arrow, on either side.
+class QComboBox;
+QStringList entriesCut(const QComboBox *list);
+
 // Fails the current test with the scripted dialogs' problems, if any.
 #define VERIFY_DIALOGS(d) \
     do { \

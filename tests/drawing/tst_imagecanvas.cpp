@@ -2,6 +2,7 @@
 // is smoothed, and drawing again in the background colour erases. The pictures are saved as PNGs
 // (into $ZANTOF_SHOTS, else a temporary folder) so that people can look at them.
 #include "DrawingFixtures.h"
+#include "drawing/CompartmentSymbols.h"
 #include "drawing/DrawFrame.h"
 #include "platform/ImageCanvas.h"
 
@@ -66,6 +67,8 @@ private slots:
     void clearedFillCoversWhatLiesInside();
     void sillWithoutSillKeepsOnlyItsTopEdge();
     void hatchedFillLeavesTheInsideVisible();
+    void hatchedPanelsKeepTheirEdgesWhole_data();
+    void hatchedPanelsKeepTheirEdgesWhole();
     void labelIsPrinted();
     void everyChangeIsReported();
 };
@@ -194,6 +197,60 @@ void TestImageCanvas::hatchedFillLeavesTheInsideVisible()
     QVERIFY(countPixels(img, white, img.rect()) > 100);
     QVERIFY(countPixels(img, black, img.rect()) > 40); // the line shows between the hatches
     QCOMPARE(canvas.state().FillStyle, int(FillStyles::Transparent));
+}
+
+void TestImageCanvas::hatchedPanelsKeepTheirEdgesWhole_data()
+{
+    QTest::addColumn<FrameRecord>("m");
+    QTest::addColumn<QString>("shot");
+    // Scales 3.1, 2.8 and 4.1: the hatch starts 2 mm in, less than a pixel.
+    QTest::newRow("K") << oneCompartment() << "hatched-K";
+    QTest::newRow("K;;2;S;D1;D2;D3;S2") << sevenCompartments() << "hatched-K-2S-D1D2D3S2";
+    QTest::newRow("K;;1;D;S1;S3;D1;D4") << sixCompartmentsTransomFirst() << "hatched-K-1D-S1S3D1D4";
+}
+
+// Every compartment of the frame a cross-hatched panel: the light grey hatch fills the opening, and
+// the four black lines around each opening stay whole, the frame's lines and the wipe's alike.
+void TestImageCanvas::hatchedPanelsKeepTheirEdgesWhole()
+{
+    QFETCH(FrameRecord, m);
+    QFETCH(QString, shot);
+    const QStringList codes{"PTR", "PWB", "PGL"};
+    for (qsizetype i = 0; i < m.Compartments.size(); ++i) {
+        m.Compartments[i].FillType = "PANEEL";
+        m.Compartments[i].FillCode = codes[i % codes.size()];
+    }
+    ScopedProject project;
+    project->FrameRecords = {m};
+    project->MarkCount = 1;
+    ImageCanvas canvas(CanvasW, CanvasH);
+    DrawTools tools(canvas);
+    CompartmentSymbols symbols(tools);
+    FrameDrawingState frame;
+    canvas.cls();
+    QCOMPARE(DrawFrame(tools, project.state(), frame), FrameDrawn::Drawn);
+    FrameRecord &mark = *project->currentMark();
+    for (int i = 0; i < mark.Compartments.size(); ++i) symbols.ReDrawVak(mark, i);
+
+    const QImage &img = canvas.image();
+    saveImage(img, shot);
+    for (const CompartmentRecord &c : mark.Compartments) {
+        const QPoint from = *tools.map(c.PosX, c.PosY), to = *tools.map(c.PosX + c.ClearWidth, c.PosY + c.ClearHeight);
+        const int left = ImageCanvas::toPixel(from.x()), right = ImageCanvas::toPixel(to.x());
+        const int top = ImageCanvas::toPixel(from.y()), bottom = ImageCanvas::toPixel(to.y());
+        const QString where = QStringLiteral("%1 at %2,%3: ").arg(c.FillCode).arg(c.PosX).arg(c.PosY);
+        QVERIFY2(countPixels(img, qRgb(200, 200, 200), QRect(QPoint(left, top), QPoint(right, bottom))) > 100,
+                 qPrintable(where + "no hatch"));
+        const QList<std::pair<QString, QRect>> edges{{"top", QRect(QPoint(left, top), QPoint(right, top))},
+                                                     {"bottom", QRect(QPoint(left, bottom), QPoint(right, bottom))},
+                                                     {"left", QRect(QPoint(left, top), QPoint(left, bottom))},
+                                                     {"right", QRect(QPoint(right, top), QPoint(right, bottom))}};
+        for (const auto &[name, edge] : edges) {
+            const int inked = countPixels(img, black, edge);
+            QVERIFY2(inked == edge.width() * edge.height(),
+                     qPrintable(where + name + QStringLiteral(" edge %1 of %2 pixels black").arg(inked).arg(edge.width() * edge.height())));
+        }
+    }
 }
 
 void TestImageCanvas::labelIsPrinted()

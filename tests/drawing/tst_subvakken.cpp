@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -579,15 +578,7 @@ void TestSubVakken::everyTextShowsWhole()
     SubVakken *w = open({filledCompartment("RAAM", "SU", FillCodes::find("SU")->parts)});
     QVERIFY(w);
     QVERIFY(!w->Combo1[2]->isEnabled()); // "Roedes alleen in bovenste vak", greyed
-    for (ChoiceList *c : w->Combo1) {
-        QStyleOptionComboBox option;
-        option.initFrom(c);
-        option.rect = c->rect();
-        option.frame = c->hasFrame();
-        const int room = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width() - 2;
-        for (int i = 0; i < c->entryCount(); ++i)
-            QVERIFY2(c->fontMetrics().horizontalAdvance(c->entry(i)) <= room, qPrintable(c->entry(i)));
-    }
+    for (const ChoiceList *c : w->Combo1) QVERIFY2(entriesCut(c).isEmpty(), qPrintable(entriesCut(c).join(", ")));
     for (const QLabel *l : w->findChildren<QLabel *>())
         QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
     for (const QCheckBox *b : w->Check1) QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));

@@ -9,6 +9,7 @@
 #include "model/Checks.h"
 #include "forms/RecordingWindowOpener.h"
 #include "model/Vocabularies.h"
+#include "platform/Screen.h"
 #include "platform/widgets/ChoiceList.h"
 #include "platform/widgets/NumericField.h"
 #include "platform/widgets/TextField.h"
@@ -76,6 +77,8 @@ private slots:
 
     void sillChoice();
     void sillOfAFrameNotDrawnIsNotDrawn();
+    void listsShowTheirLongestEntry_data();
+    void listsShowTheirLongestEntry();
     void noCurrentMark();
 
     void readyRefusesThenClosesBothWindows();
@@ -681,6 +684,40 @@ void TestTekenForm::sillOfAFrameNotDrawnIsNotDrawn()
     QVERIFY(f->Combo1[2]->setListIndex(1));
     QCOMPARE(Project().FrameRecords[0].Sill, QString("Hardhouten onderdorpel"));
     QCOMPARE(inked(f->canvas().image(), f->canvas().image().rect()), 0);
+}
+
+void TestTekenForm::listsShowTheirLongestEntry_data() { addFontRows(); }
+
+// The sample catalogue's lists show every entry whole when closed ("Drempelloze onderdorpel
+// (toegankelijk)" the longest), in the fonts the program maps, and the window stays on the screen:
+// the column right of the picture grows, and its buttons and boxes with it. The program is made
+// for screens of 1024 x 768 and up; ctest runs this on 1024 x 768 and on 1280 x 1024 (12 points of
+// the system's face need 1029 pixels: on the smaller screen the lists stop at its edge).
+void TestTekenForm::listsShowTheirLongestEntry()
+{
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    const QSize screen = screenSize();
+    if (screen.width() < 1024) QSKIP("a screen narrower than 1024 pixels");
+    const ScopedAppFont font(family, points);
+    FrameRecord m = sevenCompartments();
+    m.Sill = "Drempelloze onderdorpel (toegankelijk)";
+    TekenForm *f = open(m, false);
+    QVERIFY(f);
+    QCOMPARE(f->Combo1[TekenForm::SillList]->text(), m.Sill);
+    // Only a larger font may need more than the screen has; the window then takes its whole width.
+    const bool screenWide = f->width() == screen.width();
+    for (const ChoiceList *c : f->Combo1)
+        QVERIFY2(entriesCut(c).isEmpty() || (points > 0 && screenWide), qPrintable(entriesCut(c).join(", ")));
+    QVERIFY2(f->x() >= 0 && f->x() + f->width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 + %2 on %3").arg(f->x()).arg(f->width()).arg(screen.width())));
+    const int columnRight = f->Combo1[0]->geometry().right();
+    for (const QWidget *w : std::initializer_list<const QWidget *>{f->Combo1[1], f->Combo1[2], f->Command1[1], f->Command1[3],
+                                                                   f->Command1[5], f->Command3, f->PicDeur, f->PicRaam, f->PicPaneel})
+        QCOMPARE(w->geometry().right(), columnRight);
+    for (const QWidget *w : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->geometry().right() < f->width(), qPrintable(w->metaObject()->className()));
+    saveShot(f, QStringLiteral("tekenform-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(QTest::currentDataTag()));
 }
 
 void TestTekenForm::noCurrentMark()

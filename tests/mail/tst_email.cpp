@@ -92,8 +92,8 @@ private slots:
     }
     void cleanup() { setFixedNow(QDateTime()); }
 
-    // The request as the factory gets it, on each mail path, with the bar full and the log line
-    // written before the success box.
+    // The request as the factory gets it, on each mail path, with the bar full before the success
+    // box and the log line written once the box is closed.
     void sendsTheQuotation_data()
     {
         QTest::addColumn<int>("method");
@@ -118,7 +118,7 @@ private slots:
             // progress came in; see progressGradient).
             const QColor end = w->barPicture().image().pixelColor(359, 10);
             QVERIFY2(end.red() == 0 && end.green() >= 200 && end.blue() >= 254, qPrintable(end.name()));
-            QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
+            QCOMPARE(folder.read("EMail.log"), QByteArray());
             saveShot(w, "email-sent");
             // Qt activates the window again under its box: the request still goes out once.
             Form::activated(w);
@@ -146,7 +146,8 @@ private slots:
         QVERIFY(folder.read(Drawing).startsWith("@;2.0\r\n"));
     }
 
-    // One "Mislukt" line, written before the outcome box, however many error reports the send made.
+    // One "Mislukt" line, written before the error report and the outcome box, however many error
+    // reports the send made.
     void failedSendLogsOnce_data()
     {
         QTest::addColumn<int>("method");
@@ -170,13 +171,17 @@ private slots:
         p.EMail = ownAddress;
         ScriptedDialogs boxes;
         boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, NotSent, "Zandrel tofmaar");
-        QByteArray logAtOutcome;
-        boxes.onNext([&] { boxes.onNext([&] { logAtOutcome = folder.read("EMail.log"); }); });
+        QByteArray logAtFault, logAtOutcome;
+        boxes.onNext([&] {
+            logAtFault = folder.read("EMail.log");
+            boxes.onNext([&] { logAtOutcome = folder.read("EMail.log"); });
+        });
         QVERIFY(runSendWindow(p, method));
         VERIFY_DIALOGS(boxes);
         QCOMPARE(boxes.shown.size(), 2);
         QVERIFY2(boxes.shown[0].prompt.startsWith(firstBox), qPrintable(boxes.shown[0].prompt));
         QCOMPARE(boxes.shown[1].style, int(MsgStyle::Exclamation));
+        QCOMPARE(logAtFault, logLine("Mislukt"));
         QCOMPARE(logAtOutcome, logLine("Mislukt"));
         QCOMPARE(folder.read("EMail.log"), logLine("Mislukt"));
         QCOMPARE(server->count(), 0);
@@ -386,12 +391,13 @@ private slots:
             this->project(project.state());
             QDir(folder.path()).mkdir("EMail.log"); // a folder in the log's place
             ScriptedDialogs boxes;
-            boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, Sent);
+            // The line is written after the success box: its failure is told after it.
+            boxes.answer(MsgAnswer::OK, Sent).answer(MsgAnswer::OK);
             QVERIFY(runSendWindow(devries(server->address()), 0));
             VERIFY_DIALOGS(boxes);
-            QVERIFY2(boxes.shown[0].prompt.startsWith("Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n"),
-                     qPrintable(boxes.shown[0].prompt));
-            QCOMPARE(boxes.shown[0].title, QString("FOUTMELDING"));
+            QVERIFY2(boxes.shown[1].prompt.startsWith("Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n"),
+                     qPrintable(boxes.shown[1].prompt));
+            QCOMPARE(boxes.shown[1].title, QString("FOUTMELDING"));
             QCOMPARE(server->count(), 1);
         }
     }
@@ -435,8 +441,8 @@ private slots:
         this->project(project.state());
         QVERIFY(makeOddFile("EMail.log", kind));
         ScriptedDialogs boxes;
-        boxes.answer(MsgAnswer::OK, "Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n" + reason, ErrorTitle)
-            .answer(MsgAnswer::OK, Sent);
+        boxes.answer(MsgAnswer::OK, Sent)
+            .answer(MsgAnswer::OK, "Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n" + reason, ErrorTitle);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(runSendWindow(devries(server->address()), 0));

@@ -1,7 +1,7 @@
 // The send of the quotation request without a window, against the real SMTP server and the real
-// sendmail: it sends over the project's mail method with the project's personal data, tells a fault
-// of the send before it logs the attempt and before its outcome, reports 100% only once the server
-// took the request, stops at a drawing file it cannot write; and "Log wissen".
+// sendmail: it sends over the project's mail method with the project's personal data, logs a failed
+// attempt before it tells its fault and its outcome and a sent request only after its box, reports
+// 100% only once the server took the request, stops at a drawing file it cannot write; and "Log wissen".
 #include "MailServer.h"
 #include "MarkBuilder.h"
 #include "QuotationText.h"
@@ -75,7 +75,7 @@ private slots:
     // The project's mail method picks the path: "Outlook" hands the request to sendmail, which
     // relays it, even where the mail-server field names a port nobody listens on. The request is
     // made of the project's personal data, its attachment is the drawing file just written, and
-    // the bar reaches 100% last, before the log line and the box.
+    // the bar reaches 100% last, before the box; the log line "Verzonden" follows the box.
     void sendsOverTheProjectsMailMethod_data()
     {
         QTest::addColumn<int>("method");
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(send.run(p.state()));
         VERIFY_DIALOGS(boxes);
         QCOMPARE(boxes.shown[0].style, int(MsgStyle::Information));
-        QCOMPARE(at.logAtBox, QList<QByteArray>{logLine("Verzonden")});
+        QCOMPARE(at.logAtBox, QList<QByteArray>{QByteArray()});
         QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
 
         // The facade's whole and the send's own 100% once accepted; the log has no line yet.
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(partData(m, 1), folder.read(Drawing));
     }
 
-    // What went wrong in the send is told first, with its own title, while the log has no line
-    // yet; then the attempt is logged, then "niet verzonden". The bar never reaches 100%.
-    void aFaultIsToldBeforeTheLogLineAndTheOutcome_data()
+    // A failed attempt is logged first; then what went wrong is told, with its own title, then
+    // "niet verzonden". The bar never reaches 100%.
+    void aFailureIsLoggedBeforeItsFaultAndTheOutcome_data()
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("ownAddress");
@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("own address without @")
             << 2 << "jan.devries.nl" << "U heeft geen of een ongeldig eigen e-mail adres opgegeven !\r\n" << "Foutmelding";
     }
-    void aFaultIsToldBeforeTheLogLineAndTheOutcome()
+    void aFailureIsLoggedBeforeItsFaultAndTheOutcome()
     {
         QFETCH(int, method);
         QFETCH(QString, ownAddress);
@@ -158,7 +158,7 @@ private slots:
         QVERIFY2(boxes.shown[0].prompt.startsWith(fault), qPrintable(boxes.shown[0].prompt));
         QCOMPARE(boxes.shown[0].style, int(MsgStyle::Exclamation));
         QCOMPARE(boxes.shown[1].style, int(MsgStyle::Exclamation));
-        QCOMPARE(at.logAtBox, (QList<QByteArray>{QByteArray(), logLine("Mislukt")}));
+        QCOMPARE(at.logAtBox, (QList<QByteArray>{logLine("Mislukt"), logLine("Mislukt")}));
         QCOMPARE(folder.read("EMail.log"), logLine("Mislukt"));
         QVERIFY(!at.progress.contains(100));
         QCOMPARE(server->count(), 0);

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include <algorithm>
@@ -272,16 +271,7 @@ void SubVakken::fitWidth()
     // The places are made for the old system font; a larger font (a screen of more dots per inch) or
     // a wider face ran the lists' texts under their arrows. Everything as wide as the window grows.
     int extra = 0;
-    for (ChoiceList *c : Combo1) {
-        QStyleOptionComboBox option;
-        option.initFrom(c);
-        option.rect = c->rect();
-        option.frame = c->hasFrame();
-        // The text stands a pixel inside the field on either side.
-        const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width() - 2;
-        for (int i = 0; i < c->entryCount(); ++i)
-            extra = std::max(extra, c->fontMetrics().horizontalAdvance(c->entry(i)) - field);
-    }
+    for (const ChoiceList *c : Combo1) extra = std::max(extra, c->widthShort());
     for (const QLabel *l : countLabels_) extra = std::max(extra, l->sizeHint().width() - l->width());
     for (const QCheckBox *b : Check1) extra = std::max(extra, b->sizeHint().width() - b->width());
     if (extra <= 0) return;

@@ -6,18 +6,19 @@
 #include "model/Checks.h"
 #include "model/Vocabularies.h"
 #include "platform/Dialogs.h"
+#include "platform/Screen.h"
 #include "platform/widgets/ChoiceList.h"
 #include "platform/widgets/NumericField.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/Twips.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QAbstractItemView>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 // Layout, in twips.
@@ -30,11 +31,15 @@ constexpr int RowHeight = 360;
 constexpr int RowStep = 450;
 constexpr int NumberWidth = 720, SpinWidth = 270;
 constexpr int Gap = 60;
-constexpr int TypeButtonWidth = (ColumnWidth - 90) / 2;
 constexpr int TypeButtonHeight = 420;
 constexpr int CodeButton = 660;
 constexpr int CodesPerRow = 5;
 constexpr int CodeBoxCaption = 300, CodesTop = 390;
+constexpr int BorderWidth = TekenForm::CanvasWidth + 2 * Border, BorderHeight = TekenForm::CanvasHeight + 2 * Border;
+constexpr int BelowPicture = Margin + BorderHeight + Margin;
+constexpr int ColumnLeft = Margin + BorderWidth + 2 * Margin; // the controls right of the picture
+constexpr int NumberRow = Margin + 3 * RowStep;
+constexpr int TypesTop = NumberRow + RowStep + Margin;
 
 QLabel *label(const QString &text, QWidget *parent, int left, int top, int width, int height)
 {
@@ -65,51 +70,43 @@ void TekenForm::buildControls()
     border->setLineWidth(1);
     Pic1 = new PictureBox(canvas_, border);
     Pic1->move(px(Border), px(Border));
-    const int borderWidth = CanvasWidth + 2 * Border, borderHeight = CanvasHeight + 2 * Border;
-    placeTwips(border, Margin, Margin, borderWidth, borderHeight);
+    placeTwips(border, Margin, Margin, BorderWidth, BorderHeight);
     Shape1 = new CompartmentMarker(Pic1);
     connect(Pic1, &PictureBox::MouseDown, this, &TekenForm::Pic1_MouseDown);
 
-    const int belowPicture = Margin + borderHeight + Margin;
-    label(QStringLiteral("Opmerking:"), this, Margin, belowPicture, LabelWidth, RowHeight);
+    label(QStringLiteral("Opmerking:"), this, Margin, BelowPicture, LabelWidth, RowHeight);
     Text1 = new TextField(this);
-    placeTwips(Text1, Margin + LabelWidth, belowPicture, borderWidth - LabelWidth, RowHeight);
+    placeTwips(Text1, Margin + LabelWidth, BelowPicture, BorderWidth - LabelWidth, RowHeight);
 
-    const int x0 = Margin + borderWidth + 2 * Margin;
+    const int x0 = ColumnLeft;
     const QStringList listLabels = {QStringLiteral("Kleur:"), QStringLiteral("Spouwlatten:"),
                                     QStringLiteral("Onderdorpel:")};
     for (int k = 0; k < 3; ++k) {
-        const int y = Margin + k * RowStep;
-        label(listLabels[k], this, x0, y, LabelWidth, RowHeight);
+        label(listLabels[k], this, x0, Margin + k * RowStep, LabelWidth, RowHeight);
         Combo1[k] = new ChoiceList(this);
-        placeTwips(Combo1[k], x0 + LabelWidth, y, ColumnWidth - LabelWidth, RowHeight);
         connect(Combo1[k], &ChoiceList::Click, this, [this, k] { Combo1_Click(k); });
     }
 
-    const int numberRow = Margin + 3 * RowStep;
-    label(QStringLiteral("Vaknummer:"), this, x0, numberRow, LabelWidth, RowHeight);
+    label(QStringLiteral("Vaknummer:"), this, x0, NumberRow, LabelWidth, RowHeight);
     Num1 = new NumericField(this);
-    placeTwips(Num1, x0 + LabelWidth, numberRow, NumberWidth, RowHeight);
+    placeTwips(Num1, x0 + LabelWidth, NumberRow, NumberWidth, RowHeight);
     connect(Num1, &NumericField::Change, this, &TekenForm::Num1_Change);
     // A number beyond the last compartment must not select another compartment than the marked one.
     Num1->setOutOfRange(NumericField::OutOfRange::PutBack);
     const int spinX = x0 + LabelWidth + NumberWidth;
     auto *up = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
-    placeTwips(up, spinX, numberRow, SpinWidth, RowHeight / 2);
+    placeTwips(up, spinX, NumberRow, SpinWidth, RowHeight / 2);
     auto *down = new QToolButton(this);
     down->setArrowType(Qt::DownArrow);
-    placeTwips(down, spinX, numberRow + RowHeight / 2, SpinWidth, RowHeight / 2);
+    placeTwips(down, spinX, NumberRow + RowHeight / 2, SpinWidth, RowHeight / 2);
     connect(up, &QToolButton::clicked, this, [this] { spin(1); });
     connect(down, &QToolButton::clicked, this, [this] { spin(-1); });
 
     const QStringList captions = {QStringLiteral("Deur"),   QStringLiteral("Raam"),   QStringLiteral("Glasvak"),
                                   QStringLiteral("Paneel"), QStringLiteral("Wissen"), QStringLiteral("Terug")};
-    const int typesTop = numberRow + RowStep + Margin;
     for (int k = 0; k < 6; ++k) {
         Command1[k] = new QPushButton(captions[k], this);
-        placeTwips(Command1[k], x0 + (k % 2) * (ColumnWidth - TypeButtonWidth), typesTop + (k / 2) * (TypeButtonHeight + Gap),
-                   TypeButtonWidth, TypeButtonHeight);
         connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
     }
     Command1[EraseButton]->setIcon(QIcon(FillCodePictures::erase()));
@@ -119,14 +116,46 @@ void TekenForm::buildControls()
     PicDeur = buildCodeBox(QStringLiteral("Kies een deurtype:"), FillTypes::Door);
     PicRaam = buildCodeBox(QStringLiteral("Kies een raamtype:"), FillTypes::Window);
     PicPaneel = buildCodeBox(QStringLiteral("Kies een paneeltype:"), FillTypes::Panel);
-    const int boxTop = typesTop + 3 * (TypeButtonHeight + Gap) + Margin;
+    const int boxTop = TypesTop + 3 * (TypeButtonHeight + Gap) + Margin;
     for (QFrame *box : {PicDeur, PicRaam, PicPaneel}) box->move(px(x0), px(boxTop));
 
     Command3 = new QPushButton(QStringLiteral("O.K."), this);
-    placeTwips(Command3, x0 + ColumnWidth - TypeButtonWidth, belowPicture, TypeButtonWidth, TypeButtonHeight);
     connect(Command3, &QPushButton::clicked, this, &TekenForm::Command3_Click);
 
-    setFixedSize(px(x0 + ColumnWidth + Margin), px(belowPicture + TypeButtonHeight + Margin));
+    placeColumn(ColumnWidth);
+}
+
+void TekenForm::placeColumn(int columnWidth)
+{
+    // The lists reach the column's right edge, the type buttons stand in two halves of it, and
+    // "O.K." is aligned on its right.
+    column_ = columnWidth;
+    const int x0 = ColumnLeft;
+    for (int k = 0; k < 3; ++k)
+        placeTwips(Combo1[k], x0 + LabelWidth, Margin + k * RowStep, columnWidth - LabelWidth, RowHeight);
+    // Whole pixels wide, so that the right ones end where the column does.
+    const int typeWidth = (columnWidth - 90) / (2 * TwipsPerPixel) * TwipsPerPixel;
+    for (int k = 0; k < 6; ++k)
+        placeTwips(Command1[k], x0 + (k % 2) * (columnWidth - typeWidth), TypesTop + (k / 2) * (TypeButtonHeight + Gap),
+                   typeWidth, TypeButtonHeight);
+    for (QFrame *box : {PicDeur, PicRaam, PicPaneel}) box->resize(px(columnWidth), box->height());
+    placeTwips(Command3, x0 + columnWidth - typeWidth, BelowPicture, typeWidth, TypeButtonHeight);
+    setFixedSize(px(x0 + columnWidth + Margin), px(BelowPicture + TypeButtonHeight + Margin));
+}
+
+void TekenForm::fitColumnToLists()
+{
+    // The column was made for the old system font and short catalogue names: it grows until every
+    // list shows its longest entry whole, as far as the window stays on the screen.
+    int extra = 0;
+    for (const ChoiceList *c : Combo1) extra = std::max(extra, c->widthShort());
+    extra = std::min(extra, screenSize().width() - width());
+    if (extra > 0) placeColumn(column_ + extra * TwipsPerPixel);
+}
+
+void TekenForm::placeWindow()
+{
+    move((screenSize().width() - width()) / 2, (WindowTop + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
 QFrame *TekenForm::buildCodeBox(const QString &caption, const QString &fillType)
@@ -180,8 +209,7 @@ int TekenForm::selectedCompartment() const
 
 void TekenForm::Form_Load()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move((screen->geometry().width() - width()) / 2, (WindowTop + TwipsPerPixel / 2) / TwipsPerPixel);
+    placeWindow();
     FormLoading = true;
 
     FrameRecord *mark = Project().currentMark();
@@ -213,6 +241,10 @@ void TekenForm::Form_Load()
             ReDrawVak();
         }
     }
+    // Wider lists widen the window: it is placed again, as above.
+    const int before = width();
+    fitColumnToLists();
+    if (width() != before) placeWindow();
     Num1->setValue(1);
     RegisterFormLevel();
     FormLoading = false;

@@ -84,6 +84,11 @@ protected:
 
 private:
     void buildControls();
+    // Places the controls that span the column right of the picture, columnWidth twips wide, and
+    // sizes the window to it.
+    void placeColumn(int columnWidth);
+    void fitColumnToLists();
+    void placeWindow();
     QFrame *buildCodeBox(const QString &label, const QString &fillType);
     void showCodeBox(QFrame *box);
     void spin(int step);
@@ -110,4 +115,5 @@ private:
     const ShapeWidthInputs *inputs_ = nullptr;
     QPointer<Form> beneath_;
     bool FormLoading = false;
+    int column_ = 0; // twips
 };

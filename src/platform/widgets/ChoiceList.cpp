@@ -1,5 +1,9 @@
 #include "ChoiceList.h"
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+
 ChoiceList::ChoiceList(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
@@ -54,4 +58,17 @@ void ChoiceList::showLoose(const QString &text)
     loose = text;
     setCurrentIndex(-1);
     setPlaceholderText(text);
+}
+
+int ChoiceList::widthShort() const
+{
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.frame = hasFrame();
+    // The text stands a pixel inside the field on either side.
+    const int field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    return std::max(0, widest - field);
 }

@@ -25,6 +25,10 @@ public:
     // Selects the first entry equal to the text (exact) without a Click; another text is shown as it is.
     void setText(const QString &text);
 
+    // The pixels the closed list lacks to show its widest entry whole, in its font; 0 when it shows
+    // every entry.
+    int widthShort() const;
+
 signals:
     void Click(int index);
 
