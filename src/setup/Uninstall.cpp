@@ -3,9 +3,11 @@
 #include "FolderLock.h"
 #include "Installed.h"
 #include "Registry.h"
+#include "ComponentUsers.h"
+#include "FolderPaths.h"
+#include "SetupFiles.h"
 #include "ShellLink.h"
-#include "SystemTools.h"
-#include "Unpack.h"
+#include "SystemInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 

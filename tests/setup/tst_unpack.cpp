@@ -2,7 +2,10 @@
 #include "NotAFile.h"
 #include "SetupSandbox.h"
 #include "TreeState.h"
+#include "setup/FolderPaths.h"
+#include "setup/SetupFiles.h"
 #include "setup/Unpack.h"
+#include "platform/TextFile.h"
 
 #include <QSemaphore>
 #include <QProcess>
@@ -279,10 +282,7 @@ private slots:
         // cut short by a busy machine can only miss a fault, never invent one).
         QSemaphore held, synced;
         setUnpackHeldHook([&] { held.release(); });
-        setUnpackSyncHook([&](int fd) {
-            synced.release();
-            return ::fdatasync(fd);
-        });
+        setWriteSyncHook([&](const QString &, int) { synced.release(); });
         std::thread worker([&] { out = unpackArchive(archive, target, {}, &paused); });
         const bool wasHeld = held.tryAcquire(1, 60000);
         const bool syncedWhileHeld = synced.tryAcquire(1, 200);
@@ -290,7 +290,7 @@ private slots:
         paused.resume();
         worker.join();
         setUnpackHeldHook(nullptr);
-        setUnpackSyncHook(nullptr);
+        setWriteSyncHook(nullptr);
         QVERIFY(wasHeld);
         QVERIFY(!syncedWhileHeld);
         QVERIFY(empty);
@@ -406,14 +406,13 @@ private slots:
         const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/doel";
         QVERIFY(makeArchive(archive, Good));
         QStringList synced;
-        setUnpackSyncHook([&](int fd) {
+        setWriteSyncHook([&](const QString &, int fd) {
             char link[4096];
             const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link);
             synced << QFileInfo(QString::fromLocal8Bit(link, int(qMax(ssize_t(0), n)))).fileName();
-            return ::fdatasync(fd);
         });
         const UnpackOutcome out = unpackArchive(archive, target);
-        setUnpackSyncHook(nullptr);
+        setWriteSyncHook(nullptr);
         QCOMPARE(out.result, 0);
         QCOMPARE(synced.size(), out.files.size());
         for (const QString &name : synced) QVERIFY2(isSetupTemporary(name), qPrintable(name)); // before the rename
