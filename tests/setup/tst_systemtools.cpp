@@ -198,6 +198,24 @@ private slots:
         QVERIFY(!CopyFileTo(src, dir.filePath("no/such/folder/x.so"), true));
     }
 
+    // A copy that fails at the sync keeps the file it was to replace, and leaves nothing beside it.
+    void aCopyThatFailsLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath("new.so"), dst = dir.filePath("sys/old.so");
+        writeFile(src, "new");
+        writeFile(dst, "old");
+        bool copied = true;
+        {
+            WriteFault failing("sync", dir.filePath("sys"));
+            copied = CopyFileTo(src, dst, true);
+        }
+        QVERIFY(!copied);
+        QCOMPARE(readFile(dst), QByteArray("old"));
+        QCOMPARE(QDir(dir.filePath("sys")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"old.so"});
+    }
+
     void browseForFolderEx()
     {
         ScriptedDialogs d;

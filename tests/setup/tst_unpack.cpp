@@ -1,6 +1,7 @@
 #include "Archive.h"
 #include "NotAFile.h"
 #include "SetupSandbox.h"
+#include "TestSupport.h"
 #include "TreeState.h"
 #include "setup/FolderPaths.h"
 #include "setup/SetupFiles.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <thread>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -416,6 +418,37 @@ private slots:
         QCOMPARE(out.result, 0);
         QCOMPARE(synced.size(), out.files.size());
         for (const QString &name : synced) QVERIFY2(isSetupTemporary(name), qPrintable(name)); // before the rename
+    }
+
+    // A disk that fails under the unpack, at a write or only at the sync, stops it at that entry with
+    // the system's error; nothing half-written stays, and the file that was there stays whole.
+    void aFailingDiskStopsTheUnpackAtItsEntry_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("error");
+        QTest::newRow("write EIO") << "write" << EIO;
+        QTest::newRow("write nothing") << "write nothing" << EIO;
+        QTest::newRow("sync ENOSPC") << "sync" << ENOSPC;
+    }
+    void aFailingDiskStopsTheUnpackAtItsEntry()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, error);
+        Sandbox box;
+        const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/doel";
+        QVERIFY(makeArchive(archive, Good));
+        writeFile(target + "/Basis.TXT", "oud");
+        UnpackOutcome out;
+        {
+            WriteFault failing(fault, target);
+            out = unpackArchive(archive, target);
+        }
+        QCOMPARE(out.result, int(UnpackResult::CannotWrite));
+        QCOMPARE(int(out.problem), int(UnpackProblem::WriteFailed));
+        QCOMPARE(out.entry, QString("Basis.TXT"));
+        QCOMPARE(out.error, error);
+        QCOMPARE(readFile(target + "/Basis.TXT"), QByteArray("oud"));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Basis.TXT"});
     }
 
     // What a killed setup leaves is one pattern, and only that goes, only in the package's folders.
