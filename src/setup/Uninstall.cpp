@@ -1,10 +1,10 @@
 #include "Uninstall.h"
 
+#include "ComponentUsers.h"
 #include "FolderLock.h"
+#include "FolderPaths.h"
 #include "Installed.h"
 #include "Registry.h"
-#include "ComponentUsers.h"
-#include "FolderPaths.h"
 #include "SetupFiles.h"
 #include "ShellLink.h"
 #include "SystemInfo.h"

@@ -1,9 +1,9 @@
 #include "SetupFrm.h"
 
-#include "setup/Installed.h"
-#include "setup/Registry.h"
 #include "setup/FolderBrowser.h"
 #include "setup/FolderPaths.h"
+#include "setup/Installed.h"
+#include "setup/Registry.h"
 #include "setup/SystemInfo.h"
 #include "setup/Uninstall.h"
 #include "setup/ZanSetup.h"
