@@ -115,6 +115,7 @@ std::optional<QStringList> readTextLines(const QString &path, QString *error)
 namespace {
 WriteStep failingStep = WriteStep::None;
 int failingCode = 0;
+std::function<void(const QString &, int)> syncHook;
 
 // The write or sync itself, or the fault a test put in its place.
 ssize_t writeSome(int fd, const char *data, size_t size)
@@ -190,6 +191,8 @@ void failWriteStep(WriteStep step, int code)
     failingCode = code;
 }
 
+void setWriteSyncHook(std::function<void(const QString &path, int fd)> hook) { syncHook = std::move(hook); }
+
 QString writeFailureText(int code)
 {
     QString reason;
@@ -207,47 +210,68 @@ QString writeFailureText(int code)
     return reason + "\r\n(" + QString::fromLocal8Bit(std::strerror(code)) + ")";
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, const QString &temporaryPrefix)
+int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how)
 {
     // Through a link, the file it points to is replaced, not the link.
     const QFileInfo info(path);
-    const QString targetPath = info.isSymLink() ? info.symLinkTarget() : path;
+    const QString targetPath = !how.replaceName && info.isSymLink() ? info.symLinkTarget() : path;
     const QByteArray target = QFile::encodeName(targetPath);
-    QByteArray temporary = temporaryPrefix.isEmpty()
+    // With a prefix, the temporary file goes in the folder of the very name the rename gives it.
+    QByteArray temporary = how.temporaryPrefix.isEmpty()
                              ? target + ".XXXXXX"
-                             : QFile::encodeName(QFileInfo(targetPath).absolutePath() + "/" + temporaryPrefix + "XXXXXX");
-    const mode_t mode = modeFor(target);
+                             : target.left(target.lastIndexOf('/') + 1) + QFile::encodeName(how.temporaryPrefix) + "XXXXXX";
+    const mode_t mode = how.mode >= 0 ? mode_t(how.mode) : modeFor(target);
 
-    if (const int refused = refusedTarget(target); refused != 0) {
-        if (error) *error = writeFailureText(refused);
-        return false;
-    }
+    if (!how.replaceName)
+        if (const int refused = refusedTarget(target); refused != 0) return refused;
 
     // Success is only what every step said it was; a failing step need not leave an errno.
-    bool done = false;
-    int code = 0;
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
+    if (fd < 0) return errno != 0 ? errno : EIO;
+    int code = 0;
+    bool sinkFailed = false;
+    const WriteSink sink = [&](const char *data, qint64 size) {
+        if (sinkFailed) return false;
+        if (writeAll(fd, data, size)) return true;
+        sinkFailed = true;
         code = errno;
-    } else {
-        done = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes.constData(), bytes.size()) && syncFile(fd) == 0;
+        return false;
+    };
+    bool done = ::fchmod(fd, mode) == 0;
+    if (!done) code = errno;
+    if (done) {
+        const bool filled = fill(sink);
+        done = filled && !sinkFailed;
+        if (!done && !sinkFailed) code = ECANCELED;
+    }
+    if (done) {
+        if (syncHook) syncHook(path, fd);
+        done = syncFile(fd) == 0;
         if (!done) code = errno;
-        if (::close(fd) != 0 && done) {
-            done = false;
-            code = errno;
-        }
-        if (done && ::rename(temporary.constData(), target.constData()) != 0) {
-            done = false;
-            code = errno;
-        }
-        if (!done) ::unlink(temporary.constData());
+    }
+    if (::close(fd) != 0 && done) {
+        done = false;
+        code = errno;
+    }
+    if (done && ::rename(temporary.constData(), target.constData()) != 0) {
+        done = false;
+        code = errno;
     }
     if (!done) {
-        if (error) *error = writeFailureText(code != 0 ? code : EIO);
-        return false;
+        ::unlink(temporary.constData());
+        return code != 0 ? code : EIO;
     }
     syncFolder(target);
-    return true;
+    return 0;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, const QString &temporaryPrefix)
+{
+    StagedWrite how;
+    how.temporaryPrefix = temporaryPrefix;
+    const int code = writeStaged(path, [&bytes](const WriteSink &sink) { return sink(bytes.constData(), bytes.size()); }, how);
+    if (code != 0 && error) *error = writeFailureText(code);
+    return code == 0;
 }
 
 bool writeTextLines(const QString &path, const QStringList &lines, QString *error)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Windows-1252 conversion. A character the code page cannot hold is written as "?".
@@ -35,6 +36,21 @@ bool writeTextLines(const QString &path, const QStringList &lines, QString *erro
 // up after itself finds its own that way).
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr, const QString &temporaryPrefix = {});
 
+// The one write path under writeBytes, for content that comes in blocks: `fill` hands the content
+// to the sink it is given, block by block; a sink that returns false has failed to write, and
+// `fill` then gives up.
+using WriteSink = std::function<bool(const char *data, qint64 size)>;
+struct StagedWrite {
+    QString temporaryPrefix; // as writeBytes
+    int mode = -1;           // the file's permissions; -1: a replaced file keeps its own, a new one gets a plain create's
+    // true: the new file takes the name's place whatever stands there, a link or a file the user may
+    // not change, as the caller has checked the name itself; false: as writeBytes.
+    bool replaceName = false;
+};
+// 0 once the file is in place, else the system's error code (EIO where it gave none, ECANCELED when
+// `fill` gave up without a failing write); then the temporary file is gone.
+int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how = {});
+
 // The reason a write failed with the system error `code`, for a message box: "De schijf is vol.",
 // "U heeft geen toestemming om hier te schrijven.", "De map bestaat niet (meer)." or "Het bestand
 // kan niet worden geschreven.", then the system's text in brackets on a line of its own.
@@ -45,3 +61,7 @@ QString writeFailureText(int code);
 // nothing and reports no error: the call returns 0 with errno 0. WriteStep::None lifts it.
 enum class WriteStep { None, Write, Sync };
 void failWriteStep(WriteStep step, int code = 0);
+// For tests: called on the writing thread as each file of this write path is about to be synced,
+// its bytes written under its temporary name (`fd` is open on it; `path` is the name it goes to).
+// It may hold the write there. nullptr lifts it.
+void setWriteSyncHook(std::function<void(const QString &path, int fd)> hook);

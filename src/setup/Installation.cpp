@@ -1,10 +1,14 @@
 #include "Installation.h"
 
+#include "setup/ComponentUsers.h"
+#include "setup/FileVersions.h"
+#include "setup/FolderPaths.h"
 #include "setup/Installed.h"
 #include "setup/Register.h"
 #include "setup/Registry.h"
+#include "setup/SetupFiles.h"
 #include "setup/ShellLink.h"
-#include "setup/SystemTools.h"
+#include "setup/SystemInfo.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -102,7 +106,7 @@ void Installation::installSystemFiles()
     // What kept the runtime from its place, if anything did: the cause that the stop names, rather
     // than the registration that failed because of it.
     QString cause, causeDetail;
-    if (!CreateFolderPath(system, false, true)) {
+    if (!CreateFolderPath(system, false, createdFolders_).isEmpty()) {
         failures << "Map aanmaken: " + system;
         cause = "de map voor de gedeelde onderdelen kan niet worden aangemaakt";
         causeDetail = system;
@@ -146,7 +150,7 @@ QStringList Installation::complete(const QString &menuName)
     failures += systemFailures_;
 
     shortcutFolder_ = GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(menuName).replace('\\', '/');
-    if (!CreateFolderPath(shortcutFolder_, false, true)) failures << "Map aanmaken: " + shortcutFolder_;
+    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_).isEmpty()) failures << "Map aanmaken: " + shortcutFolder_;
     cShellLink link;
     const struct {
         QString file, program;
@@ -176,7 +180,7 @@ bool Installation::noteMadeFolders()
     const QString top = QDir::cleanPath(folder_), file = top + "/" + Installed::MadeFolders;
     const std::optional<QStringList> earlier = readFileList(file);
     QStringList noted = earlier.value_or(QStringList());
-    for (const QString &made : unpacked_.createdFolders + createdFolders()) {
+    for (const QString &made : unpacked_.createdFolders + createdFolders_) {
         const QString above = QDir::cleanPath(made);
         if (top.startsWith(above + "/") && !noted.contains(above)) noted << above;
     }
@@ -192,9 +196,9 @@ bool Installation::wroteAny() const
         || (!earlierList_ && QFileInfo::exists(listPath_));
 }
 
-void Installation::finish() { removeMadeFolders(createdFolders()); }
+void Installation::finish() { removeMadeFolders(createdFolders_); }
 
-void Installation::leave() { removeMadeFolders(unpacked_.createdFolders + createdFolders()); }
+void Installation::leave() { removeMadeFolders(unpacked_.createdFolders + createdFolders_); }
 
 void Installation::undo()
 {

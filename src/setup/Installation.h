@@ -67,6 +67,11 @@ public:
     QStringList complete(const QString &menuName);
     // The menu entries' folder, once complete() has made it.
     QString shortcutFolder() const { return shortcutFolder_; }
+    // The folders made for this run through CreateFolderPath, in the order made: by the wizard (the
+    // target folder, the menu folder) and by the run itself. What finish() and leave() remove again
+    // where empty. Not locked: while the worker runs, only it makes folders; the window reads the
+    // list once it has joined.
+    QStringList &createdFolders() { return createdFolders_; }
 
     // Whether the run wrote anything that undo() removes.
     bool wroteAny() const;
@@ -96,6 +101,7 @@ private:
     std::atomic<bool> listFailed_ = false;
     std::optional<QByteArray> earlierList_; // the file list as an earlier installation left it
     QStringList systemCreated_;             // components copied where there were none
+    QStringList createdFolders_;
     QStringList systemFailures_;
     InstallationStop systemStop_; // why the components' part stops the run, if it does
     bool addedUser_ = false;      // this folder was added to the components' users

@@ -1,8 +1,9 @@
 #include "Registry.h"
 
+#include "FolderPaths.h"
+#include "SetupFiles.h"
+#include "SystemInfo.h"
 #include "platform/RegularFile.h"
-#include "SystemTools.h"
-#include "Unpack.h"
 #include "platform/TextFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ShellLink.h"
 
 #include "Installed.h"
-#include "Unpack.h"
+#include "SetupFiles.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 

@@ -1,11 +1,13 @@
 #include "Uninstall.h"
 
+#include "ComponentUsers.h"
 #include "FolderLock.h"
+#include "FolderPaths.h"
 #include "Installed.h"
 #include "Registry.h"
+#include "SetupFiles.h"
 #include "ShellLink.h"
-#include "SystemTools.h"
-#include "Unpack.h"
+#include "SystemInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 

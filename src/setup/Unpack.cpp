@@ -1,19 +1,14 @@
 #include "Unpack.h"
 
-#include "platform/RegularFile.h"
+#include "FolderPaths.h"
+#include "SetupFiles.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSet>
 
-#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -23,17 +18,6 @@ struct Entry {
     bool folder;
     mode_t mode; // 0 when the archive keeps none
 };
-
-// A name is joined to the target as plain text, so only what leaves it by itself is refused. A
-// leading ":" is refused too: Qt's file classes read such a path as a resource.
-bool safeName(const QString &name)
-{
-    if (name.isEmpty() || name.startsWith('/') || name.startsWith(':') || name.contains('\\') || name.contains(QChar(0)))
-        return false;
-    for (const QString &part : name.split('/', Qt::SkipEmptyParts))
-        if (part == "..") return false;
-    return true;
-}
 
 // The entry's Unix mode, when the archive was made on a Unix system.
 mode_t unixMode(zip_t *zip, zip_uint64_t index)
@@ -55,10 +39,7 @@ mode_t typeAt(const QString &path, int *error = nullptr)
     return 0;
 }
 
-std::function<int(int)> syncHook;
 std::function<void()> heldHook;
-
-int syncData(int fd) { return syncHook ? syncHook(fd) : ::fdatasync(fd); }
 
 struct ZipCloser {
     void operator()(zip_t *z) const { zip_discard(z); }
@@ -83,7 +64,7 @@ UnpackOutcome failed(int result, UnpackProblem problem, const QString &entry = Q
 // Reads an entry to its end; Damaged when it does not come out whole (a CRC that does not match among
 // others). `sink` takes each block and may refuse it; `control` may stop the reading between blocks.
 enum class Read { Whole, Damaged, SinkFailed, Stopped };
-Read readEntry(zip_t *zip, zip_uint64_t index, const std::function<bool(const char *, qint64)> &sink, UnpackControl *control)
+Read readEntry(zip_t *zip, zip_uint64_t index, const WriteSink &sink, UnpackControl *control)
 {
     zip_file_t *file = zip_fopen_index(zip, index, 0);
     if (!file) return Read::Damaged;
@@ -124,7 +105,7 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
         const mode_t mode = unixMode(zip, zip_uint64_t(i));
         const bool folder = name.endsWith('/');
         const mode_t type = mode & S_IFMT;
-        if (!safeName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::OutsidePath, name);
+        if (!staysInsideFolder(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::OutsidePath, name);
         if (type == S_IFLNK) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkEntry, name);
         if (type != 0 && type != (folder ? S_IFDIR : S_IFREG))
             return failed(UnpackResult::UnsafeEntry, UnpackProblem::SpecialEntry, name);
@@ -183,13 +164,6 @@ UnpackOutcome makeTarget(const QString &target, QStringList &created)
         return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), ENOTDIR);
     return {};
 }
-}
-
-bool linkOnTheWay(const QString &folder, const QString &name, bool itself)
-{
-    QStringList paths = levels(folder, name);
-    if (!itself && !paths.isEmpty()) paths.removeLast();
-    return std::any_of(paths.begin(), paths.end(), [](const QString &at) { return typeAt(at) == S_IFLNK; });
 }
 
 void UnpackControl::pause()
@@ -280,35 +254,14 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
             if (existing == S_IFLNK) return fail(failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, e.name));
             // Written beside the old file and renamed over it, so a program in use is replaced whole
             // and an existing name is never written through.
-            const QString folder = path.left(path.lastIndexOf('/'));
-            QByteArray temporary = setupTemporaryTemplate(folder);
-            const int fd = ::mkstemp(temporary.data());
-            if (fd < 0) return fail(failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, e.name, errno));
-            int writeError = 0;
-            const Read read = readEntry(zip, e.index, [&](const char *data, qint64 size) {
-                while (size > 0) {
-                    const ssize_t put = ::write(fd, data, size_t(size));
-                    if (put < 0 && errno == EINTR) continue;
-                    if (put <= 0) {
-                        writeError = put < 0 ? errno : ENOSPC;
-                        return false;
-                    }
-                    data += put;
-                    size -= put;
-                }
-                return true;
-            }, control);
-            const mode_t mode = (e.mode & S_IXUSR) ? 0755 : 0644;
-            if (read == Read::Whole && (::fchmod(fd, mode) != 0 || syncData(fd) != 0)) writeError = errno;
-            if (::close(fd) != 0 && !writeError) writeError = errno;
-            if (read == Read::Whole && !writeError && ::rename(temporary.constData(), native(path).constData()) != 0)
-                writeError = errno;
-            if (read != Read::Whole || writeError) {
-                ::unlink(temporary.constData());
-                if (read == Read::Stopped) return fail(failed(UnpackResult::Stopped, UnpackProblem::None));
-                if (read == Read::Damaged) return fail(failed(UnpackResult::Damaged, UnpackProblem::DamagedEntry, e.name));
-                return fail(failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, e.name, writeError));
-            }
+            Read read = Read::Whole;
+            const int writeError = stageSetupFile(path, (e.mode & S_IXUSR) ? 0755 : 0644, [&](const WriteSink &sink) {
+                read = readEntry(zip, e.index, sink, control);
+                return read == Read::Whole;
+            });
+            if (read == Read::Stopped) return fail(failed(UnpackResult::Stopped, UnpackProblem::None));
+            if (read == Read::Damaged) return fail(failed(UnpackResult::Damaged, UnpackProblem::DamagedEntry, e.name));
+            if (writeError) return fail(failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, e.name, writeError));
             outcome.files << e.name;
             if (existing == 0) outcome.created << e.name;
             if (written) written(e.name);
@@ -342,76 +295,5 @@ QString unpackProblemText(const UnpackOutcome &outcome)
     }
     return QString();
 }
-
-bool holdsControlCharacter(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-}
-
-bool writeFileList(const QString &path, const QStringList &files)
-{
-    QByteArray bytes;
-    for (const QString &name : files) {
-        if (holdsControlCharacter(name)) return false;
-        bytes += (name + '\n').toUtf8();
-    }
-    return writeSetupFile(path, bytes);
-}
-
-std::optional<QStringList> readFileList(const QString &path)
-{
-    const std::optional<QByteArray> bytes = readRegularFile(path, nullptr, MaxReadSize, LinkRule::Refuse);
-    if (!bytes) return std::nullopt;
-    QStringList names;
-    for (QString line : QString::fromUtf8(*bytes).split('\n', Qt::SkipEmptyParts)) {
-        if (line.endsWith('\r')) line.chop(1);
-        if (!line.isEmpty() && !holdsControlCharacter(line)) names << line;
-    }
-    return names;
-}
-
-bool appendToFileList(const QString &path, const QString &name)
-{
-    if (holdsControlCharacter(name)) return false;
-    const QByteArray line = (name + '\n').toUtf8();
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) return false;
-    struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool whole = regular && ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
-    return ::close(fd) == 0 && whole;
-}
-
-bool isSetupTemporary(const QString &fileName)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\.zantof-[A-Za-z0-9]{6}$"));
-    return pattern.match(fileName).hasMatch();
-}
-
-namespace {
-const QString TemporaryPrefix = QStringLiteral(".zantof-");
-}
-
-QByteArray setupTemporaryTemplate(const QString &folder) { return native(folder + "/" + TemporaryPrefix + "XXXXXX"); }
-
-bool writeSetupFile(const QString &path, const QByteArray &bytes) { return writeBytes(path, bytes, nullptr, TemporaryPrefix); }
-
-void removeSetupTemporaries(const QString &root, const QStringList &names)
-{
-    QSet<QString> folders{QString()};
-    for (const QString &name : names) {
-        const qsizetype slash = name.lastIndexOf('/', name.endsWith('/') ? -2 : -1);
-        if (name.endsWith('/')) folders.insert(name.chopped(1));
-        if (slash > 0) folders.insert(name.left(slash));
-    }
-    for (const QString &folder : folders) {
-        if (!folder.isEmpty() && (!safeName(folder) || linkOnTheWay(root, folder, true))) continue;
-        const QString at = folder.isEmpty() ? root : root + "/" + folder;
-        for (const QString &file : QDir(at).entryList({".zantof-*"}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-            if (isSetupTemporary(file) && typeAt(at + "/" + file) == S_IFREG) ::unlink(native(at + "/" + file).constData());
-    }
-}
-
-void setUnpackSyncHook(std::function<int(int fd)> hook) { syncHook = std::move(hook); }
 
 void setUnpackHeldHook(std::function<void()> hook) { heldHook = std::move(hook); }

@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <optional>
 
 namespace UnpackResult {
 enum : int {
@@ -76,37 +75,9 @@ UnpackOutcome checkArchive(const QString &archive);
 UnpackOutcome unpackArchive(const QString &archive, const QString &target, const std::function<void(int)> &progress = {},
                             UnpackControl *control = nullptr, const std::function<void(const QString &)> &written = {});
 
-// Whether a level of `name` below `folder` is a symbolic link, seen as itself: the folders on its
-// way, and with `itself` its own path too. What lies behind such a link is not the folder's.
-bool linkOnTheWay(const QString &folder, const QString &name, bool itself);
-
 // The Dutch reason of a refused or failed entry, as the rest of a sentence that begins with the entry
 // ("het onderdeel "ICO/x.ico" kan niet worden gelezen").
 QString unpackProblemText(const UnpackOutcome &outcome);
 
-// Below 0x20 or 0x7F: what no name on one of setup's lists may hold.
-bool holdsControlCharacter(const QString &text);
-
-// Setup's lists: of the files it unpacked, kept in the target folder, and of the installations
-// that use the shared components; one name a line, UTF-8. A name with a control character is
-// refused (false, nothing written). Read only as a regular file (see platform/RegularFile.h); a line ends
-// with LF or CR LF, and a line that holds a control character is no name setup wrote: it is left out.
-bool writeFileList(const QString &path, const QStringList &files);
-std::optional<QStringList> readFileList(const QString &path);
-// Adds one name at the end of the list, creating it where missing.
-bool appendToFileList(const QString &path, const QString &name);
-
-// Setup writes every file beside its final name first, as ".zantof-" and six letters or digits,
-// and renames it into place; a setup that is killed leaves such a file behind.
-bool isSetupTemporary(const QString &fileName);
-QByteArray setupTemporaryTemplate(const QString &folder);
-// Writes the file whole or not at all (see writeBytes), through a temporary file of that pattern.
-bool writeSetupFile(const QString &path, const QByteArray &bytes);
-// Removes what a killed setup left in the folders of the given names (relative to `root`, and
-// `root` itself): regular files of that pattern only, never through a link.
-void removeSetupTemporaries(const QString &root, const QStringList &names);
-
-// For tests: the sync of each unpacked file's data goes through this (nullptr: fdatasync).
-void setUnpackSyncHook(std::function<int(int fd)> hook);
 // For tests: called on the unpack's thread each time a pause holds it, before it waits.
 void setUnpackHeldHook(std::function<void()> hook);

@@ -1,8 +1,8 @@
 #include "ZanSetup.h"
 
 #include "FolderLock.h"
-#include "SystemTools.h"
-#include "Unpack.h"
+#include "FolderPaths.h"
+#include "SetupFiles.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ bool holdsUserFiles(const QString &folder)
 }
 }
 
-bool ValidateTargetFolder(const QString &path, const std::function<bool(const QString &)> &beforeCreating)
+bool ValidateTargetFolder(const QString &path, QStringList &madeFolders, const std::function<bool(const QString &)> &beforeCreating)
 {
     const QString folder = path.trimmed();
     const bool wellFormed = folder.startsWith('/') && !IsRootFolder(folder);
@@ -80,7 +80,11 @@ bool ValidateTargetFolder(const QString &path, const std::function<bool(const QS
         }
     }
     accepted = accepted && (!beforeCreating || beforeCreating(folder));
-    accepted = accepted && CreateFolderPath(folder, false, false);
+    if (accepted) {
+        const QString refusal = CreateFolderPath(folder, false, madeFolders);
+        if (!refusal.isEmpty()) MsgBox(refusal, MsgStyle::Exclamation, ErrorTitle);
+        accepted = refusal.isEmpty();
+    }
     if (accepted && holdsUserFiles(folder))
         accepted = MsgBox(SetupText::FolderNotEmpty, MsgStyle::Exclamation | MsgStyle::YesNo, "Setup") != MsgAnswer::No;
     if (!wellFormed) MsgBox(SetupText::FolderFormat, MsgStyle::Exclamation, "Fout");

@@ -1,6 +1,7 @@
 #pragma once
 // The checks of the wizard's target folder and Start-menu folder pages; each shows its own messages.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace SetupText {
@@ -32,10 +33,12 @@ inline const QString FolderNotEmpty = QStringLiteral(
 // The path as typed, trimmed, with a leading "~" (alone or before "/") read as the home folder.
 QString withHomeFolder(const QString &path);
 // Accepts an absolute path below the root whose folder names pass ValidateFolderName, that is not
-// the home folder itself and where this user may write, and creates the folder; a folder that holds
-// files is accepted only when the user says so. `beforeCreating`, where given, is asked with the
-// trimmed path once the folder passed those checks and before anything is made; false refuses it.
-bool ValidateTargetFolder(const QString &path, const std::function<bool(const QString &)> &beforeCreating = {});
+// the home folder itself and where this user may write, and creates the folder (the folders made
+// are added to `madeFolders`); a folder that holds files is accepted only when the user says so.
+// `beforeCreating`, where given, is asked with the trimmed path once the folder passed those checks
+// and before anything is made; false refuses it.
+bool ValidateTargetFolder(const QString &path, QStringList &madeFolders,
+                          const std::function<bool(const QString &)> &beforeCreating = {});
 // False when the text holds "/", ":" from the third character on, one of * ? " < > |, or a control
 // character (below 0x20, or 0x7F).
 bool ValidateFolderName(const QString &text);

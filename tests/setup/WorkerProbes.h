@@ -1,7 +1,7 @@
 #pragma once
 // Probes into the installer's worker thread that report by events, never by the clock: a test knows
 // where the worker is instead of guessing how long it takes to get there.
-#include "setup/Unpack.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,12 +22,11 @@ public:
     enum State { NotYet, Live, Frozen };
     LiveWhileUnpacking()
     {
-        setUnpackSyncHook([this](int fd) {
+        setWriteSyncHook([this](const QString &, int) {
             if (calls_++ == 0) check();
-            return ::fdatasync(fd);
         });
     }
-    ~LiveWhileUnpacking() { setUnpackSyncHook(nullptr); }
+    ~LiveWhileUnpacking() { setWriteSyncHook(nullptr); }
     State state() const { return state_; }
 
 private:

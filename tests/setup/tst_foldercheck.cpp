@@ -40,10 +40,11 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, message);
         QTemporaryDir dir;
+        QStringList made;
         path.replace("@", dir.path());
         ScriptedDialogs d;
         if (!message.isEmpty()) d.answer(MsgAnswer::OK, message, "Fout");
-        QCOMPARE(ValidateTargetFolder(path), accepted);
+        QCOMPARE(ValidateTargetFolder(path, made), accepted);
         VERIFY_DIALOGS(d);
         if (!message.isEmpty()) QCOMPARE(d.shown[0].style, 48);
         if (accepted) QVERIFY(QFileInfo(path.trimmed()).isDir()); // made here, before the installation
@@ -62,6 +63,7 @@ private slots:
     {
         QFETCH(QString, path);
         Sandbox box;
+        QStringList made;
         QVERIFY(QFile::link(box.home(), box.root() + "/naar-huis"));
         path.replace("~", box.home()).replace("@", box.root());
         const QStringList before = box.everything();
@@ -70,12 +72,12 @@ private slots:
                  "De persoonlijke map zelf kan niet gekozen worden:\r\n      " + box.home()
                      + "\r\n\r\nKies een map daarin, bijv.:\r\n      " + box.home() + "/Zandrel Tofmaar",
                  "Fout");
-        QVERIFY(!ValidateTargetFolder(path, [](const QString &) { return true; }));
+        QVERIFY(!ValidateTargetFolder(path, made, [](const QString &) { return true; }));
         VERIFY_DIALOGS(d);
         QCOMPARE(d.shown[0].style, 48);
         QCOMPARE(box.everything(), before);
         // A folder in it is what the wizard offers.
-        QVERIFY(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar"));
+        QVERIFY(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made));
     }
 
     // Where this user may not write: an existing read-only folder, with files or without, and a new
@@ -98,6 +100,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, refuses);
         QTemporaryDir dir;
+        QStringList made;
         const QString readOnly = dir.path() + "/alleen-lezen";
         writeFile(readOnly + "/met-bestand/Basis.TXT", "x");
         QDir().mkpath(dir.path() + "/schrijfbaar");
@@ -114,7 +117,7 @@ private slots:
                      "U heeft geen toestemming om te schrijven in de map:\r\n      " + refuses + "\r\n\r\nKies een andere map.",
                      "Fout");
         bool asked = false;
-        QCOMPARE(ValidateTargetFolder(path, [&](const QString &) { return asked = true; }), refuses.isEmpty());
+        QCOMPARE(ValidateTargetFolder(path, made, [&](const QString &) { return asked = true; }), refuses.isEmpty());
         VERIFY_DIALOGS(d);
         QCOMPARE(asked, refuses.isEmpty());
         QCOMPARE(QFileInfo(path).isDir(), refuses.isEmpty() || path == refuses);
@@ -125,53 +128,58 @@ private slots:
     // The caller's question comes after the checks and before the folder is made; No refuses.
     void theCallersQuestionComesBeforeTheFolderIsMade()
     {
+        QStringList made;
         QTemporaryDir dir;
         const QString folder = dir.path() + "/nieuw";
         ScriptedDialogs d;
         QStringList asked;
-        QVERIFY(!ValidateTargetFolder("  " + folder + " ", [&](const QString &f) {
+        QVERIFY(!ValidateTargetFolder("  " + folder + " ", made, [&](const QString &f) {
             asked << f;
             return QFileInfo::exists(f);
         }));
         QCOMPARE(asked, QStringList{folder});
         QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(ValidateTargetFolder(folder, [&](const QString &f) { return !QFileInfo::exists(f); }));
+        QVERIFY(ValidateTargetFolder(folder, made, [&](const QString &f) { return !QFileInfo::exists(f); }));
         QVERIFY(QFileInfo(folder).isDir());
         // A refused path never reaches the question.
         d.answer(MsgAnswer::OK, Format, "Fout");
-        QVERIFY(!ValidateTargetFolder("relatief", [&](const QString &) { return asked << "relatief", true; }));
+        QVERIFY(!ValidateTargetFolder("relatief", made, [&](const QString &) { return asked << "relatief", true; }));
         QCOMPARE(asked.size(), 1);
         VERIFY_DIALOGS(d);
     }
 
     void aFolderWithFilesAsksFirst()
     {
+        QStringList made;
         QTemporaryDir dir;
         QDir().mkpath(dir.path() + "/onlyfolders/sub");
         writeFile(dir.path() + "/withfile/.hidden", "x");
         ScriptedDialogs d;
-        QVERIFY(ValidateTargetFolder(dir.path() + "/onlyfolders")); // sub-folders alone count as empty
+        QVERIFY(ValidateTargetFolder(dir.path() + "/onlyfolders", made)); // sub-folders alone count as empty
         // What a killed setup leaves of its own, its lock file and a temporary file, is no file of the user's.
         writeFile(dir.path() + "/onlysetup/.zantof.lock", "");
         writeFile(dir.path() + "/onlysetup/.zantof-Ab12Cd", "half");
-        QVERIFY(ValidateTargetFolder(dir.path() + "/onlysetup"));
+        QVERIFY(ValidateTargetFolder(dir.path() + "/onlysetup", made));
         d.answer(MsgAnswer::No, NotEmpty, "Setup");
-        QVERIFY(!ValidateTargetFolder(dir.path() + "/withfile"));
+        QVERIFY(!ValidateTargetFolder(dir.path() + "/withfile", made));
         d.answer(MsgAnswer::Yes, NotEmpty, "Setup");
-        QVERIFY(ValidateTargetFolder(dir.path() + "/withfile"));
+        QVERIFY(ValidateTargetFolder(dir.path() + "/withfile", made));
         VERIFY_DIALOGS(d);
         QCOMPARE(d.shown[0].style, 52);
     }
 
     void aFolderThatCannotBeMade()
     {
+        QStringList made;
         QTemporaryDir dir;
         writeFile(dir.path() + "/file", "x");
         ScriptedDialogs d;
         d.answer(MsgAnswer::OK, "Kan directory " + dir.path() + "/file/sub niet aanmaken...\r\n(Error: 20 - Not a directory)",
                  "FOUTMELDING");
-        QVERIFY(!ValidateTargetFolder(dir.path() + "/file/sub"));
+        QVERIFY(!ValidateTargetFolder(dir.path() + "/file/sub", made));
         VERIFY_DIALOGS(d);
+        QCOMPARE(d.shown.size(), 1);
+        QCOMPARE(d.shown[0].style, 48);
     }
 
     void folderName_data()
@@ -211,13 +219,14 @@ private slots:
     {
         QFETCH(QString, name);
         Sandbox box;
+        QStringList made;
         const QString control = "Mapnamen mogen geen stuurtekens bevatten, zoals een regeleinde of een tab.";
         ScriptedDialogs d;
         d.answer(MsgAnswer::OK, control, "Fout").answer(MsgAnswer::OK, control, "Fout").answer(MsgAnswer::OK, control, "Fout");
         QVERIFY(!ValidateFolderName(name));
         QVERIFY(!validateStartMenuName("Kantoor\\" + name));
         const QStringList before = box.everything();
-        QVERIFY(!ValidateTargetFolder(box.home() + "/" + name + "/Zandrel Tofmaar"));
+        QVERIFY(!ValidateTargetFolder(box.home() + "/" + name + "/Zandrel Tofmaar", made));
         VERIFY_DIALOGS(d);
         QCOMPARE(box.everything(), before);
     }

@@ -5,7 +5,7 @@
 #include "setup/Installed.h"
 #include "setup/Registry.h"
 #include "setup/ShellLink.h"
-#include "setup/Unpack.h"
+#include "setup/SetupFiles.h"
 
 #include <QProcess>
 

@@ -7,7 +7,9 @@
 #include "setup/Installed.h"
 #include "setup/Register.h"
 #include "setup/Registry.h"
-#include "setup/SystemTools.h"
+#include "setup/FolderPaths.h"
+#include "setup/SetupFiles.h"
+#include "setup/SystemInfo.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -28,11 +30,13 @@ struct Run {
         QDir().mkpath(box.root() + "/bron");
         if (!makeArchive(archive, items)) qFatal("no archive");
         InitSystemInfo();
-        createdFolders().clear();
     }
     ~Run() { setRegistrationProgram(previousProgram); }
     // The target folder as the target page leaves it, made where missing, then locked.
-    bool lock(Installation &installation) const { return CreateFolderPath(target, false, true) && installation.lock(target); }
+    bool lock(Installation &installation) const
+    {
+        return CreateFolderPath(target, false, installation.createdFolders()).isEmpty() && installation.lock(target);
+    }
     void start(Installation &installation)
     {
         installation.start(archive, {}, [this] { ended.release(); });

@@ -6,7 +6,7 @@
 #include "WorkerProbes.h"
 #include "setup/Installed.h"
 #include "setup/Registry.h"
-#include "setup/Unpack.h"
+#include "setup/SetupFiles.h"
 
 #include "platform/widgets/DutchInterface.h"
 #include "platform/widgets/QtDialogs.h"
@@ -236,12 +236,11 @@ private slots:
         const QString source = sourceWith(z.box, programs() + sharedRuntime());
         QSemaphore parked, proceed;
         std::atomic<int> synced = 0;
-        setUnpackSyncHook([&](int fd) {
+        setWriteSyncHook([&](const QString &, int) {
             if (++synced == 2) {
                 parked.release();
                 proceed.tryAcquire(1, 120000);
             }
-            return ::fdatasync(fd);
         });
         QVERIFY(z.start(source));
         QVERIFY(z.startInstall());
@@ -255,7 +254,7 @@ private slots:
         proceed.release();
         QVERIFY(ended);
         QVERIFY(z.waitForInstall());
-        setUnpackSyncHook(nullptr);
+        setWriteSyncHook(nullptr);
         QCOMPARE(second.exitCode(), 0);
         const QStringList said = QString::fromUtf8(second.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(said, QStringList({"page 4 installing 0", "De opgegeven map is niet leeg !||Wilt u deze map toch gebruiken ?",
@@ -372,14 +371,16 @@ private slots:
         QSemaphore parked, proceed, outcome;
         std::atomic<bool> asking = false, held = false, syncedUnder = false;
         std::atomic<int> synced = 0;
-        setUnpackSyncHook([&](int fd) {
+        // The files unpacked into the program folder; the components, menu entries and registry that
+        // follow are written the same way.
+        setWriteSyncHook([&](const QString &path, int) {
+            if (!path.startsWith(z.target() + "/")) return;
             if (++synced == 1) {
                 parked.release();
                 proceed.tryAcquire(1, 60000);
             } else if (asking && !syncedUnder.exchange(true)) {
                 outcome.release();
             }
-            return ::fdatasync(fd);
         });
         setUnpackHeldHook([&] {
             if (asking && !held.exchange(true)) outcome.release();
@@ -396,7 +397,7 @@ private slots:
         z.s().Command1[2]->click();
         const bool wasHeld = held, wentOn = syncedUnder;
         QVERIFY(z.waitForInstall());
-        setUnpackSyncHook(nullptr);
+        setWriteSyncHook(nullptr);
         setUnpackHeldHook(nullptr);
         QVERIFY2(wasHeld && !wentOn, wentOn ? "a file was unpacked under the question" : "the unpack was never held");
         QVERIFY(z.alive());

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "setup/Registry.h"
 #include "setup/ShellLink.h"
-#include "setup/SystemTools.h"
+#include "setup/FileVersions.h"
 
 #include <QFileInfo>
 #include <QTest>

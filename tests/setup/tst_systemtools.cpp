@@ -1,6 +1,9 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
-#include "setup/SystemTools.h"
+#include "setup/FileVersions.h"
+#include "setup/FolderBrowser.h"
+#include "setup/FolderPaths.h"
+#include "setup/SystemInfo.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -116,26 +119,26 @@ private slots:
     {
         ScriptedDialogs d;
         QTemporaryDir dir;
-        QVERIFY(CreateFolderPath("/", false, false));
+        QStringList made;
+        QVERIFY(CreateFolderPath("/", false, made).isEmpty());
         const QString deep = dir.path() + "/one/two/three";
-        QVERIFY(CreateFolderPath("  " + deep + "  ", false, false));
+        QVERIFY(CreateFolderPath("  " + deep + "  ", false, made).isEmpty());
         QVERIFY(QFileInfo(deep).isDir());
-        QVERIFY(CreateFolderPath(deep, false, false)); // already there
+        QVERIFY(CreateFolderPath(deep, false, made).isEmpty()); // already there
 
         const QString previous = QDir::currentPath();
-        QVERIFY(CreateFolderPath(dir.path() + "/four", true, false));
+        QVERIFY(CreateFolderPath(dir.path() + "/four", true, made).isEmpty());
         QCOMPARE(QDir::currentPath(), QFileInfo(dir.path() + "/four").canonicalFilePath());
         QDir::setCurrent(previous);
 
         // A level that is a file cannot become a folder: the message names the path and the error.
+        // Its box is the caller's (tst_foldercheck); here nothing is shown.
         writeFile(dir.path() + "/file", "x");
         const QString below = dir.path() + "/file/sub";
-        d.answer(MsgAnswer::OK, "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)", "FOUTMELDING");
-        QVERIFY(!CreateFolderPath(below, false, false));
-        QVERIFY(!CreateFolderPath(below, false, true)); // silent: no second box
+        QCOMPARE(CreateFolderPath(below, false, made), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");
+        QCOMPARE(CreateFolderPath(below, false, made), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");
         VERIFY_DIALOGS(d);
-        QCOMPARE(d.shown.size(), 1);
-        QCOMPARE(d.shown[0].style, 48);
+        QCOMPARE(d.shown.size(), 0);
     }
 
     // Only the levels CreateFolderPath made are on the record; of those, the empty ones go again,
@@ -143,21 +146,20 @@ private slots:
     void theFoldersMadeAreRecordedAndGoWhenEmpty()
     {
         QTemporaryDir dir;
-        createdFolders().clear();
+        QStringList createdFolders;
         QVERIFY(QDir().mkpath(dir.path() + "/er"));
-        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b/c", false, true));
-        QVERIFY(CreateFolderPath(dir.path() + "/er/a/x/", false, true));
-        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b", false, true)); // there already: nothing new
-        QCOMPARE(createdFolders(), QStringList({dir.path() + "/er/a", dir.path() + "/er/a/b", dir.path() + "/er/a/b/c",
-                                                dir.path() + "/er/a/x"}));
+        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b/c", false, createdFolders).isEmpty());
+        QVERIFY(CreateFolderPath(dir.path() + "/er/a/x/", false, createdFolders).isEmpty());
+        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b", false, createdFolders).isEmpty()); // there already: nothing new
+        QCOMPARE(createdFolders, QStringList({dir.path() + "/er/a", dir.path() + "/er/a/b", dir.path() + "/er/a/b/c",
+                                              dir.path() + "/er/a/x"}));
         QFile(dir.path() + "/er/a/x/eigen.txt").open(QIODevice::WriteOnly);
         QVERIFY(QFile::link(dir.path() + "/er", dir.path() + "/link"));
-        removeEmptyFolders(createdFolders() + QStringList{dir.path() + "/link"});
+        removeEmptyFolders(createdFolders + QStringList{dir.path() + "/link"});
         QVERIFY(!QFileInfo::exists(dir.path() + "/er/a/b"));
         QVERIFY(QFileInfo::exists(dir.path() + "/er/a/x/eigen.txt"));
         QVERIFY(QFileInfo(dir.path() + "/link").isSymLink());
         QVERIFY(QFileInfo(dir.path() + "/er").isDir()); // it was there before
-        createdFolders().clear();
     }
 
     void createFolderPathInAFolderThatRefusesEntries()
@@ -167,11 +169,11 @@ private slots:
         const QString locked = dir.path() + "/locked";
         QDir().mkpath(locked);
         if (!setFolderWritable(locked, false)) QSKIP("cannot make a folder refuse entries here");
-        d.answer(MsgAnswer::OK);
-        const bool made = CreateFolderPath(locked + "/new", false, false);
+        QStringList created;
+        const QString refusal = CreateFolderPath(locked + "/new", false, created);
         setFolderWritable(locked, true);
-        QVERIFY(!made);
-        QVERIFY(d.shown.value(0).prompt.startsWith("Kan directory " + locked + "/new niet aanmaken...\r\n(Error: "));
+        QVERIFY(!refusal.isEmpty());
+        QVERIFY(refusal.startsWith("Kan directory " + locked + "/new niet aanmaken...\r\n(Error: "));
         VERIFY_DIALOGS(d);
     }
 
@@ -194,6 +196,24 @@ private slots:
         QVERIFY(!QFile::exists(versionFileOf(dst)));
         QVERIFY(!CopyFileTo(dir.filePath("missing.so"), dst, true));
         QVERIFY(!CopyFileTo(src, dir.filePath("no/such/folder/x.so"), true));
+    }
+
+    // A copy that fails at the sync keeps the file it was to replace, and leaves nothing beside it.
+    void aCopyThatFailsLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath("new.so"), dst = dir.filePath("sys/old.so");
+        writeFile(src, "new");
+        writeFile(dst, "old");
+        bool copied = true;
+        {
+            WriteFault failing("sync", dir.filePath("sys"));
+            copied = CopyFileTo(src, dst, true);
+        }
+        QVERIFY(!copied);
+        QCOMPARE(readFile(dst), QByteArray("old"));
+        QCOMPARE(QDir(dir.filePath("sys")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"old.so"});
     }
 
     void browseForFolderEx()
@@ -227,7 +247,8 @@ private slots:
         Sandbox box;
         ScriptedDialogs d;
         d.answerFolder(box.applications() + "/Office");
-        QCOMPARE(BrowseForFolder(nullptr, "Kies"), box.applications() + "/Office");
+        QStringList made;
+        QCOMPARE(BrowseForFolder(nullptr, "Kies", made), box.applications() + "/Office");
         QCOMPARE(d.shown[0].folderRequest.root, box.applications());
         QCOMPARE(d.shown[0].folderRequest.startFolder, QString());
         VERIFY_DIALOGS(d);

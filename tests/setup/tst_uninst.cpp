@@ -7,7 +7,7 @@
 #include "setup/Registry.h"
 #include "setup/ShellLink.h"
 #include "setup/Uninstall.h"
-#include "setup/Unpack.h"
+#include "setup/SetupFiles.h"
 #include "setup/uninst/RemovalWindow.h"
 #include "platform/widgets/DutchInterface.h"
 #include "platform/widgets/QtDialogs.h"

@@ -1,14 +1,19 @@
 #include "Archive.h"
 #include "NotAFile.h"
 #include "SetupSandbox.h"
+#include "TestSupport.h"
 #include "TreeState.h"
+#include "setup/FolderPaths.h"
+#include "setup/SetupFiles.h"
 #include "setup/Unpack.h"
+#include "platform/TextFile.h"
 
 #include <QSemaphore>
 #include <QProcess>
 #include <QTest>
 #include <thread>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -279,10 +284,7 @@ private slots:
         // cut short by a busy machine can only miss a fault, never invent one).
         QSemaphore held, synced;
         setUnpackHeldHook([&] { held.release(); });
-        setUnpackSyncHook([&](int fd) {
-            synced.release();
-            return ::fdatasync(fd);
-        });
+        setWriteSyncHook([&](const QString &, int) { synced.release(); });
         std::thread worker([&] { out = unpackArchive(archive, target, {}, &paused); });
         const bool wasHeld = held.tryAcquire(1, 60000);
         const bool syncedWhileHeld = synced.tryAcquire(1, 200);
@@ -290,7 +292,7 @@ private slots:
         paused.resume();
         worker.join();
         setUnpackHeldHook(nullptr);
-        setUnpackSyncHook(nullptr);
+        setWriteSyncHook(nullptr);
         QVERIFY(wasHeld);
         QVERIFY(!syncedWhileHeld);
         QVERIFY(empty);
@@ -406,17 +408,47 @@ private slots:
         const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/doel";
         QVERIFY(makeArchive(archive, Good));
         QStringList synced;
-        setUnpackSyncHook([&](int fd) {
+        setWriteSyncHook([&](const QString &, int fd) {
             char link[4096];
             const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link);
             synced << QFileInfo(QString::fromLocal8Bit(link, int(qMax(ssize_t(0), n)))).fileName();
-            return ::fdatasync(fd);
         });
         const UnpackOutcome out = unpackArchive(archive, target);
-        setUnpackSyncHook(nullptr);
+        setWriteSyncHook(nullptr);
         QCOMPARE(out.result, 0);
         QCOMPARE(synced.size(), out.files.size());
         for (const QString &name : synced) QVERIFY2(isSetupTemporary(name), qPrintable(name)); // before the rename
+    }
+
+    // A disk that fails under the unpack, at a write or only at the sync, stops it at that entry with
+    // the system's error; nothing half-written stays, and the file that was there stays whole.
+    void aFailingDiskStopsTheUnpackAtItsEntry_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("error");
+        QTest::newRow("write EIO") << "write" << EIO;
+        QTest::newRow("write nothing") << "write nothing" << EIO;
+        QTest::newRow("sync ENOSPC") << "sync" << ENOSPC;
+    }
+    void aFailingDiskStopsTheUnpackAtItsEntry()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, error);
+        Sandbox box;
+        const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/doel";
+        QVERIFY(makeArchive(archive, Good));
+        writeFile(target + "/Basis.TXT", "oud");
+        UnpackOutcome out;
+        {
+            WriteFault failing(fault, target);
+            out = unpackArchive(archive, target);
+        }
+        QCOMPARE(out.result, int(UnpackResult::CannotWrite));
+        QCOMPARE(int(out.problem), int(UnpackProblem::WriteFailed));
+        QCOMPARE(out.entry, QString("Basis.TXT"));
+        QCOMPARE(out.error, error);
+        QCOMPARE(readFile(target + "/Basis.TXT"), QByteArray("oud"));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Basis.TXT"});
     }
 
     // What a killed setup leaves is one pattern, and only that goes, only in the package's folders.

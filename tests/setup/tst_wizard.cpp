@@ -5,8 +5,8 @@
 #include "setup/Installed.h"
 #include "setup/Register.h"
 #include "setup/Registry.h"
-#include "setup/SystemTools.h"
-#include "setup/Unpack.h"
+#include "setup/SetupFiles.h"
+#include "setup/SystemInfo.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,8 +1,10 @@
 #include "SetupFrm.h"
 
+#include "setup/FolderBrowser.h"
+#include "setup/FolderPaths.h"
 #include "setup/Installed.h"
 #include "setup/Registry.h"
-#include "setup/SystemTools.h"
+#include "setup/SystemInfo.h"
 #include "setup/Uninstall.h"
 #include "setup/ZanSetup.h"
 #include "platform/Dialogs.h"
@@ -85,7 +87,6 @@ void keepQtSettingsIn(const QString &folder)
 
 SetupFrm::SetupFrm(const QString &commandLine, QWidget *parent) : Form(parent), commandLine_(commandLine)
 {
-    createdFolders().clear(); // from here on: the folders this wizard makes
     setWindowTitle(SetupFrmText::Caption);
     setFixedSize(600, 400);
     Frame1[0] = welcomePage();
@@ -383,7 +384,8 @@ bool SetupFrm::ValidateStep()
     if (CurrentStep == 2) {
         const QString typed = Text1[0]->text(), folder = withHomeFolder(typed);
         if (folder != typed.trimmed()) Text1[0]->setText(folder);
-        if (ValidateTargetFolder(Text1[0]->text(), [this](const QString &folder) { return confirmOtherInstallation(folder); }))
+        if (ValidateTargetFolder(Text1[0]->text(), installation_.createdFolders(),
+                                 [this](const QString &folder) { return confirmOtherInstallation(folder); }))
             return true;
         Text1[0]->setFocus();
         return false;
@@ -440,7 +442,8 @@ void SetupFrm::CmdBrowse_Click(int index)
         if (!chosen.isEmpty()) Text1[0]->setText(chosen); // a cancelled browse keeps what was typed
         return;
     }
-    const QString chosen = BrowseForFolder(this, "Selecteer een map in de onderstaande lijst en klik daarna op OK.");
+    const QString chosen = BrowseForFolder(this, "Selecteer een map in de onderstaande lijst en klik daarna op OK.",
+                                           installation_.createdFolders());
     const QString programs = GetSpecialFolderPath(SpecialFolder::Programs);
     QString name;
     if (!chosen.isEmpty() && !programs.isEmpty()) {

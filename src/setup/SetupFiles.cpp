@@ -1,0 +1,95 @@
+#include "SetupFiles.h"
+
+#include "FolderPaths.h"
+#include "platform/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString TemporaryPrefix = QStringLiteral(".zantof-");
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+}
+
+bool holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+bool writeFileList(const QString &path, const QStringList &files)
+{
+    QByteArray bytes;
+    for (const QString &name : files) {
+        if (holdsControlCharacter(name)) return false;
+        bytes += (name + '\n').toUtf8();
+    }
+    return writeSetupFile(path, bytes);
+}
+
+std::optional<QStringList> readFileList(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(path, nullptr, MaxReadSize, LinkRule::Refuse);
+    if (!bytes) return std::nullopt;
+    QStringList names;
+    for (QString line : QString::fromUtf8(*bytes).split('\n', Qt::SkipEmptyParts)) {
+        if (line.endsWith('\r')) line.chop(1);
+        if (!line.isEmpty() && !holdsControlCharacter(line)) names << line;
+    }
+    return names;
+}
+
+bool appendToFileList(const QString &path, const QString &name)
+{
+    if (holdsControlCharacter(name)) return false;
+    const QByteArray line = (name + '\n').toUtf8();
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return false;
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool whole = regular && ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
+    return ::close(fd) == 0 && whole;
+}
+
+bool isSetupTemporary(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.zantof-[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+bool writeSetupFile(const QString &path, const QByteArray &bytes) { return writeBytes(path, bytes, nullptr, TemporaryPrefix); }
+
+int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill)
+{
+    StagedWrite how;
+    how.temporaryPrefix = TemporaryPrefix;
+    how.mode = mode;
+    how.replaceName = true;
+    return writeStaged(path, fill, how);
+}
+
+void removeSetupTemporaries(const QString &root, const QStringList &names)
+{
+    QSet<QString> folders{QString()};
+    for (const QString &name : names) {
+        const qsizetype slash = name.lastIndexOf('/', name.endsWith('/') ? -2 : -1);
+        if (name.endsWith('/')) folders.insert(name.chopped(1));
+        if (slash > 0) folders.insert(name.left(slash));
+    }
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && (!staysInsideFolder(folder) || linkOnTheWay(root, folder, true))) continue;
+        const QString at = folder.isEmpty() ? root : root + "/" + folder;
+        for (const QString &file : QDir(at).entryList({".zantof-*"}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+            struct stat st;
+            const QByteArray path = native(at + "/" + file);
+            if (isSetupTemporary(file) && ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Setup's own files: its lists, and every file it puts in place, written beside its final name
+// under a temporary name of one pattern and renamed into place.
+#include "platform/TextFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Below 0x20 or 0x7F: what no name on one of setup's lists may hold.
+bool holdsControlCharacter(const QString &text);
+
+// Setup's lists: of the files it unpacked, kept in the target folder, and of the installations
+// that use the shared components; one name a line, UTF-8. A name with a control character is
+// refused (false, nothing written). Read only as a regular file (see platform/RegularFile.h); a line ends
+// with LF or CR LF, and a line that holds a control character is no name setup wrote: it is left out.
+bool writeFileList(const QString &path, const QStringList &files);
+std::optional<QStringList> readFileList(const QString &path);
+// Adds one name at the end of the list, creating it where missing.
+bool appendToFileList(const QString &path, const QString &name);
+
+// Setup writes every file beside its final name first, as ".zantof-" and six letters or digits,
+// and renames it into place; a setup that is killed leaves such a file behind.
+bool isSetupTemporary(const QString &fileName);
+// Writes the file whole or not at all (see writeBytes), through a temporary file of that pattern.
+bool writeSetupFile(const QString &path, const QByteArray &bytes);
+// Puts a file whose content comes in blocks (an unpacked entry, a copied component) in place the
+// same way, with the permissions `mode` (see writeStaged). It takes the place of whatever stands at
+// `path`, a link or a read-only file too: the caller has checked the name. 0 once it is in place,
+// else the system's error code.
+int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill);
+// Removes what a killed setup left in the folders of the given names (relative to `root`, and
+// `root` itself): regular files of that pattern only, never through a link.
+void removeSetupTemporaries(const QString &root, const QStringList &names);

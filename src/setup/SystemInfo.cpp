@@ -1,0 +1,74 @@
+#include "SystemInfo.h"
+
+#include "FolderPaths.h"
+
+#include <QDir>
+#include <QSysInfo>
+
+namespace {
+SystemInfo info;
+std::function<SystemVersion()> versionSource;
+
+// This system counts as the NT family; its version numbers are the kernel's.
+SystemVersion thisSystem()
+{
+    const QStringList parts = QSysInfo::kernelVersion().split('.');
+    SystemVersion v;
+    v.platformId = 2;
+    v.major = parts.value(0).toInt();
+    v.minor = parts.value(1).toInt();
+    return v;
+}
+
+QString xdgHome(const char *variable, const QString &fallback)
+{
+    const QString dir = qEnvironmentVariable(variable);
+    // A relative value is ignored, as desktops do: it would depend on the current folder.
+    if (!dir.isEmpty() && QDir::isAbsolutePath(dir)) return QDir::cleanPath(dir);
+    return QDir::cleanPath(QDir::homePath() + "/" + fallback);
+}
+
+bool writable(const QString &dir) { return isFolderWritable(nearestExistingFolder(dir)); }
+}
+
+void setSystemVersionSource(std::function<SystemVersion()> source) { versionSource = std::move(source); }
+
+SystemInfo &systemInfo() { return info; }
+
+QString configHome() { return xdgHome("XDG_CONFIG_HOME", ".config"); }
+QString dataHome() { return xdgHome("XDG_DATA_HOME", ".local/share"); }
+
+void InitSystemInfo()
+{
+    GetWindowsDir();
+    GetSystemDir();
+    DetectWindowsVersion();
+}
+
+QString GetWindowsDir() { return info.WindowsDir = dataHome(); }
+
+QString GetSystemDir() { return info.SystemDir = dataHome() + "/ZanTof/components"; }
+
+void DetectWindowsVersion()
+{
+    const SystemVersion v = versionSource ? versionSource() : thisSystem();
+    info.WindowsVersion = float(v.major) + float(v.minor) / 10;
+    info.IsWinNT = info.IsWin2000 = info.IsWinXP = info.IsWinVistaOrLater = false;
+    if (v.platformId != 2) return;
+    info.IsWinNT = true;
+    const float version = info.WindowsVersion;
+    if (version >= 6)
+        info.IsWinVistaOrLater = true;
+    else if (version > 5)
+        info.IsWinXP = true;
+    else if (v.major > 4)
+        info.IsWin2000 = true;
+}
+
+QString GetSpecialFolderPath(int folder)
+{
+    if (folder == SpecialFolder::Programs || folder == SpecialFolder::CommonPrograms) return dataHome() + "/applications";
+    return {};
+}
+
+bool IsUserAdmin() { return writable(QDir::homePath()) && writable(configHome()); }

@@ -1,0 +1,44 @@
+#pragma once
+// The system as setup sees it: its version flags, the user's base folders, the components folder,
+// the menu folder, and whether this user may install.
+#include <QString>
+#include <functional>
+
+// The operating system's version as the version check reads it (platform 1: the old family, 2: NT).
+struct SystemVersion {
+    int platformId = 2;
+    int major = 0;
+    int minor = 0;
+};
+// Where the version comes from; a test sets its own, nullptr restores this system's.
+void setSystemVersionSource(std::function<SystemVersion()> source);
+
+// Filled by InitSystemInfo.
+struct SystemInfo {
+    bool IsWinNT = false;
+    bool IsWin2000 = false;
+    bool IsWinXP = false;
+    bool IsWinVistaOrLater = false;
+    QString WindowsDir; // the user's data folder
+    QString SystemDir;  // the user's components folder, where shared components are copied and registered
+    float WindowsVersion = 0;
+};
+SystemInfo &systemInfo();
+
+void InitSystemInfo();
+QString GetWindowsDir();
+QString GetSystemDir();
+void DetectWindowsVersion();
+
+// The user's configuration and data folders ($XDG_CONFIG_HOME, $XDG_DATA_HOME and their defaults).
+QString configHome();
+QString dataHome();
+
+namespace SpecialFolder {
+enum : int { Programs = 2, CommonPrograms = 23 };
+}
+// Both Programs folders are the user's menu folder: the installation is per user.
+QString GetSpecialFolderPath(int folder);
+
+// Whether this user can write the home and configuration folders.
+bool IsUserAdmin();
