@@ -49,8 +49,8 @@ QLabel *label(const QString &text, QWidget *parent, int left, int top, int width
 }
 }
 
-TekenForm::TekenForm(const ShapeWidthInputs *inputs, Form *beneath, QWidget *parent)
-    : Form(parent), canvas_(CanvasWidth, CanvasHeight), tools_(canvas_), inputs_(inputs), beneath_(beneath)
+TekenForm::TekenForm(std::optional<ShapeWidths> widths, Form *beneath, QWidget *parent)
+    : Form(parent), canvas_(CanvasWidth, CanvasHeight), tools_(canvas_), widths_(widths), beneath_(beneath)
 {
     setObjectName(QStringLiteral("TekenForm"));
     buildControls();
@@ -58,9 +58,9 @@ TekenForm::TekenForm(const ShapeWidthInputs *inputs, Form *beneath, QWidget *par
 
 TekenForm::~TekenForm() { canvas_.setChanged({}); }
 
-TekenForm *TekenForm::Show(const ShapeWidthInputs *inputs, Form *beneath, QWidget *parent)
+TekenForm *TekenForm::Show(std::optional<ShapeWidths> widths, Form *beneath, QWidget *parent)
 {
-    return openForm<TekenForm>(inputs, beneath, parent);
+    return openForm<TekenForm>(widths, beneath, parent);
 }
 
 void TekenForm::buildControls()
@@ -225,8 +225,7 @@ void TekenForm::Form_Load()
     Num1->setRange(1, count);
 
     canvas_.cls();
-    const FrameDrawn drawn = DrawFrame(tools_, Project(), frame_, inputs_);
-    inputs_ = nullptr; // read only while the frame is drawn
+    const FrameDrawn drawn = DrawFrame(tools_, Project(), frame_, widths_);
     setWindowTitle(frame_.Caption);
     if (drawn == FrameDrawn::TooLarge) MsgBox(frameTooLargeMessage(), MsgStyle::Exclamation, ErrorTitle);
 

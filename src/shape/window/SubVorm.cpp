@@ -270,11 +270,11 @@ void SubVorm::Command2_Click()
     setClearSizeInputs(sizes);
     if (!accepted) return;
     WindowNeeds needs;
-    needs.widthInputs = this;
+    needs.widths = std::make_shared<const ShapeWidths>(widthInputs());
     windowOpener().open(WindowKind::Drawing, this, needs);
 }
 
-double SubVorm::widthInput(int index) const
+ShapeWidths SubVorm::widthInputs() const
 {
-    return index >= 0 && index < int(B.size()) ? B[index]->value() : 0;
+    return {{double(B[0]->value()), double(B[1]->value())}};
 }
