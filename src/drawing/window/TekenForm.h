@@ -11,6 +11,7 @@
 #include "drawing/DrawFrame.h"
 #include "drawing/CompartmentSelection.h"
 #include "forms/Form.h"
+#include "model/ListChoice.h"
 #include "platform/ImageCanvas.h"
 
 #include <QPointer>
@@ -95,10 +96,13 @@ private:
     void showCodeBox(QFrame *box);
     void spin(int step);
 
-    void LoadColours();
-    void LoadBattens();
-    void LoadSills();
-    void restoreChoice(int list, const QString &remembered, QString FrameRecord::*field);
+    // Each fills its list with the catalogue's entries, the first selected, and gives it to the mark.
+    void LoadColours(const ListChoice &choice);
+    void LoadBattens(const ListChoice &choice);
+    void LoadSills(const ListChoice &choice);
+    void loadList(int list, const ListChoice &choice, QString FrameRecord::*field);
+    // The mark's own choice back, once the frame is drawn.
+    void restoreChoice(int list, const ListChoice &choice, QString FrameRecord::*field);
 
     void Combo1_Click(int index);
     void Command1_Click(int index);
