@@ -9,7 +9,7 @@
 #include "PictureBox.h"
 #include "drawing/CompartmentSymbols.h"
 #include "drawing/DrawFrame.h"
-#include "drawing/CompartmentSelection.h"
+#include "drawing/options/CompartmentSelection.h"
 #include "forms/Form.h"
 #include "model/ListChoice.h"
 #include "platform/ImageCanvas.h"
