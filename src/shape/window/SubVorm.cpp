@@ -269,6 +269,7 @@ void SubVorm::Command2_Click()
     // The rows checked before a refused one keep their completed values.
     setClearSizeInputs(sizes);
     if (!accepted) return;
+    // Taken after the rows are completed: the drawing window draws the frame as it loads, within this call.
     WindowNeeds needs;
     needs.widths = std::make_shared<const ShapeWidths>(widthInputs());
     windowOpener().open(WindowKind::Drawing, this, needs);
