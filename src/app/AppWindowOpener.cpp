@@ -16,8 +16,9 @@ Form *AppWindowOpener::open(WindowKind kind, Form *from, const WindowNeeds &need
         // On the variants of the row of the main screen's focused shape button.
         return openForm<SubVorm>(needs.shapeButton, Form::frameWindow());
     case WindowKind::Drawing:
-        // Over the window that asks (the shape window), owned by its owner, reading its width inputs.
-        return TekenForm::Show(needs.widthInputs, from, from ? from->parentWidget() : nullptr);
+        // Over the window that asks (the shape window), owned by its owner, with its width inputs.
+        return TekenForm::Show(needs.widths ? std::optional(*needs.widths) : std::nullopt, from,
+                               from ? from->parentWidget() : nullptr);
     case WindowKind::Options:
         // Beside the drawing window that asks, on the compartment it shows.
         return SubVakken::Show(needs.selection, Form::frameWindow());

@@ -32,7 +32,7 @@ bool fits(const FrameGeometry &g, qsizetype compartments)
 }
 
 FrameDrawn drawShape(DrawTools &tools, FrameRecord &mark, const ShapeDrawing *shape, FrameDrawingState &frame,
-                     const ShapeWidthInputs *inputs)
+                     const std::optional<ShapeWidths> &inputs)
 {
     if (shape && mark.Compartments.size() < compartmentCount(shape->code)) return FrameDrawn::TooFewCompartments;
     tools.SetDrawScale(mark.Width, mark.Height);
@@ -54,7 +54,8 @@ FrameDrawn drawShape(DrawTools &tools, FrameRecord &mark, const ShapeDrawing *sh
 }
 }
 
-FrameDrawn DrawFrame(DrawTools &tools, ProjectState &state, FrameDrawingState &frame, const ShapeWidthInputs *inputs)
+FrameDrawn DrawFrame(DrawTools &tools, ProjectState &state, FrameDrawingState &frame,
+                     const std::optional<ShapeWidths> &inputs)
 {
     FrameRecord *mark = state.currentMark();
     const FrameDrawn result = mark

@@ -4,7 +4,6 @@
 // after clearing the canvas and before restoring the fillings.
 #include "DrawTools.h"
 #include "FrameGeometry.h"
-#include "shape/ShapeWidthInputs.h"
 #include "model/ProjectState.h"
 
 #include <QString>
@@ -31,9 +30,9 @@ QString frameTooLargeMessage();
 // number of compartments the mark holds (0 without a mark); "Los raam/deur kozijn (...)" for "K0".
 QString frameCaption(const FrameRecord *mark);
 
-// inputs: the shape window's width inputs, for the shapes that read them (may be nullptr).
+// inputs: the shape window's width inputs, for the shapes that read them (none without a shape window).
 FrameDrawn DrawFrame(DrawTools &tools, ProjectState &state, FrameDrawingState &frame,
-                     const ShapeWidthInputs *inputs = nullptr);
+                     const std::optional<ShapeWidths> &inputs = std::nullopt);
 
 // A sill entry that names no sill ("Geen", "Zonder", in any case) leaves only the top edge.
 bool namesNoSill(const QString &sillText);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-FrameInputs FrameInputs::of(const FrameRecord &mark, const ShapeWidthInputs *inputs)
+FrameInputs FrameInputs::of(const FrameRecord &mark, const std::optional<ShapeWidths> &inputs)
 {
     FrameInputs f;
     f.W = mark.Width;

@@ -6,7 +6,7 @@
 // members come from particular compartments (a mullion may end at the clear height of its
 // neighbour); that is the shape's rule, not a slip. How many compartments a code has is the
 // construction's (compartmentCount).
-#include "shape/ShapeWidthInputs.h"
+#include "shape/ShapeWidths.h"
 #include "model/Records.h"
 
 #include <QList>
@@ -39,9 +39,9 @@ struct FrameInputs {
     int W = 0, H = 0, T = 0, S = 0, D = 0, U = 0;
     std::array<int, MaxShapeCompartments> cw{};
     std::array<int, MaxShapeCompartments> ch{};
-    const ShapeWidthInputs *inputs = nullptr;
+    std::optional<ShapeWidths> inputs;
 
-    static FrameInputs of(const FrameRecord &mark, const ShapeWidthInputs *inputs = nullptr);
+    static FrameInputs of(const FrameRecord &mark, const std::optional<ShapeWidths> &inputs = std::nullopt);
 };
 
 struct FrameGeometry {

@@ -4,9 +4,10 @@
 // window libraries stay independent of each other; what the asked-for window needs of the one
 // that asks is handed over as WindowNeeds, never found by looking at the caller.
 #include <functional>
+#include <memory>
 
 class Form;
-class ShapeWidthInputs;
+struct ShapeWidths;
 class CompartmentSelection;
 
 enum class WindowKind {
@@ -21,12 +22,13 @@ enum class WindowKind {
 
 enum class HelpTopic { Main, Shape, Drawing, Options };
 
-// What a window reads of the one that asked for it, while both are open. Each kind reads its own.
+// What a window takes of the one that asked for it. Each kind takes its own.
 struct WindowNeeds {
     // Shape: the index of the main screen's shape button that has the focus there.
     std::function<int()> shapeButton;
-    // Drawing: the shape window's clear-width inputs, which the frame drawing reads.
-    const ShapeWidthInputs *widthInputs = nullptr;
+    // Drawing: the shape window's clear-width inputs as they stand when it asks, which the frame
+    // drawing reads.
+    std::shared_ptr<const ShapeWidths> widths;
     // Options: the drawing window's selected compartment.
     CompartmentSelection *selection = nullptr;
 };

@@ -67,14 +67,7 @@ void HoofdScherm::Form_Load()
         return;
     }
     loadPersonalData();
-    Combo1[TimberList]->clearEntries();
-    for (const QString &timber : Catalogue::timberTypes()) Combo1[TimberList]->addEntry(timber);
-    loadFactoryDefaults();
-    ProjectState &s = Project();
-    s.ProjectDirty = false;
-    s.CurrentMarkIndex = 0;
-    s.MarkCount = 0;
-    s.ShapeChanged = false;
+    showStartDefaults(startProject(Project()));
     ShowShapeButtons(-1);
     RegisterFormLevel();
     UpdateButtonStates();
@@ -92,14 +85,12 @@ void HoofdScherm::loadPersonalData()
     if (!file.problem.isEmpty()) MsgBox(file.problem, MsgStyle::Exclamation, ErrorTitle);
 }
 
-void HoofdScherm::loadFactoryDefaults()
+void HoofdScherm::showStartDefaults(const StartDefaults &start)
 {
-    QStringList timbers;
-    for (int i = 0; i < Combo1[TimberList]->entryCount(); ++i) timbers << Combo1[TimberList]->entry(i);
-    const Catalogue::FactoryDefaults factory = Catalogue::factoryDefaults(timbers);
-    Catalogue::applyFactoryDefaults(Project(), factory);
+    Combo1[TimberList]->clearEntries();
+    for (const QString &timber : start.timberTypes) Combo1[TimberList]->addEntry(timber);
     // A field whose line the file lacks keeps what it shows.
-    const MarkDefaults d = markDefaults(factory);
+    const MarkDefaults &d = start.mark;
     if (d.timberType) Combo1[TimberList]->setText(*d.timberType);
     for (const auto &[field, size] : DefaultSizes)
         if (d.*size) Num1[field]->setValue(*(d.*size));

@@ -15,6 +15,7 @@ class NumericField;
 class QCheckBox;
 class QPushButton;
 class TextField;
+struct StartDefaults;
 
 class HoofdScherm : public MainScreen {
     Q_OBJECT
@@ -76,7 +77,7 @@ protected:
 private:
     void buildControls();
     void loadPersonalData();
-    void loadFactoryDefaults();
+    void showStartDefaults(const StartDefaults &start);
     void showPersonalData();
     void storePersonalData();
     // A label typed into the mark field but not looked up yet (a command left the field without

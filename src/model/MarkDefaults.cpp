@@ -15,6 +15,20 @@ MarkDefaults markDefaults(const Catalogue::FactoryDefaults &d)
     return out;
 }
 
+StartDefaults startProject(ProjectState &s)
+{
+    StartDefaults out;
+    out.timberTypes = Catalogue::timberTypes();
+    const Catalogue::FactoryDefaults factory = Catalogue::factoryDefaults(out.timberTypes);
+    Catalogue::applyFactoryDefaults(s, factory);
+    out.mark = markDefaults(factory);
+    s.ProjectDirty = false;
+    s.CurrentMarkIndex = 0;
+    s.MarkCount = 0;
+    s.ShapeChanged = false;
+    return out;
+}
+
 FrameRecord newMark(const ProjectState &s, const QString &label)
 {
     FrameRecord m;

@@ -23,9 +23,7 @@
 #include <QTest>
 
 namespace {
-struct WidthInputs : ShapeWidthInputs {
-    double widthInput(int) const override { return 400; }
-};
+const ShapeWidths widthInputs{{400, 400}};
 }
 
 class TestCodeTables : public QObject {
@@ -66,8 +64,7 @@ private slots:
         f.D = 50;
         f.cw.fill(300);
         f.ch.fill(400);
-        const WidthInputs inputs;
-        f.inputs = &inputs;
+        f.inputs = widthInputs;
         FrameGeometry g;
         drawing->geometry(f, g);
         QVERIFY(g.complete);

@@ -1,7 +1,7 @@
 // The options window's rules without the window: what it offers per fill type and code, and the
 // step on to the next compartment after "O.K." (and after a panel's code in the drawing window).
 #include "drawing/CompartmentOptions.h"
-#include "drawing/CompartmentSelection.h"
+#include "drawing/options/CompartmentSelection.h"
 #include "model/Vocabularies.h"
 
 #include <QTest>

@@ -42,16 +42,8 @@ QList<FramePosition> storedPositions(const FrameRecord &m)
     return out;
 }
 
-// The shape window's width inputs as the drawing reads them, with a log of the reads.
-struct WidthInputs : ShapeWidthInputs {
-    std::array<double, 5> values{800, 250, 9000, 9100, 9200};
-    mutable QList<int> reads;
-    double widthInput(int index) const override
-    {
-        reads.append(index);
-        return values[index];
-    }
-};
+// The shape window's width inputs as the drawing reads them.
+const ShapeWidths widthInputs{{800, 250}};
 
 struct SteppedDrawing {
     FrameDrawn result;
@@ -61,7 +53,7 @@ struct SteppedDrawing {
 };
 
 // A stepped frame of 3000 x 2000, T = 60, S = 70, D = 50, U = 120, drawn at scale 1.
-SteppedDrawing drawStepped(const QString &code, int compartments, const ShapeWidthInputs *inputs)
+SteppedDrawing drawStepped(const QString &code, int compartments, const std::optional<ShapeWidths> &inputs)
 {
     ScopedProject project;
     FrameRecord m = markWith(code, compartments);
@@ -311,15 +303,21 @@ void TestDrawFrame::steppedShapes()
     QFETCH(QList<MemberBox>, members);
     QFETCH(QList<FramePosition>, positions);
     QFETCH(SillRect, sill);
-    WidthInputs inputs;
-    const SteppedDrawing d = drawStepped(code, int(positions.size()), &inputs);
+    const SteppedDrawing d = drawStepped(code, int(positions.size()), widthInputs);
     QCOMPARE(d.result, FrameDrawn::Drawn);
     QVERIFY2(d.members == members, qPrintable(describe(d.members)));
     QCOMPARE(d.positions, positions);
     QCOMPARE(d.sill, sill);
-    // Only the two codes that hang a column on an input read one, and each three times.
-    const QList<int> reads = code == "M;6" ? QList<int>{0, 0, 0} : code == "M;7" ? QList<int>{1, 1, 1} : QList<int>{};
-    QCOMPARE(inputs.reads, reads);
+    // Only the two codes that hang a column on an input read one, each its own: an input that cannot
+    // be read leaves their frame undrawn and changes no other.
+    for (int input : {0, 1}) {
+        ShapeWidths unreadable = widthInputs;
+        unreadable.B[input] = qQNaN();
+        const SteppedDrawing u = drawStepped(code, int(positions.size()), unreadable);
+        const bool reads = code == (input == 0 ? "M;6" : "M;7");
+        QCOMPARE(u.result, reads ? FrameDrawn::InputMissing : FrameDrawn::Drawn);
+        if (!reads) QCOMPARE(u.members, d.members);
+    }
 }
 
 void TestDrawFrame::widthInputsMoveOnlyTheirMembers()
@@ -334,11 +332,10 @@ void TestDrawFrame::widthInputsMoveOnlyTheirMembers()
     // "M;6": the lower part's two side members and its sill follow B(0); "M;7": the middle
     // column's side members and bottom member follow B(1).
     for (const Case &c : {Case{"M;6", 2, 0, {4, 5, 6}, 1}, Case{"M;7", 3, 1, {7, 8, 9}, 1}}) {
-        WidthInputs before;
-        const SteppedDrawing a = drawStepped(c.code, c.compartments, &before);
-        WidthInputs after;
-        after.values[c.input] += 35;
-        const SteppedDrawing b = drawStepped(c.code, c.compartments, &after);
+        const SteppedDrawing a = drawStepped(c.code, c.compartments, widthInputs);
+        ShapeWidths after = widthInputs;
+        after.B[c.input] += 35;
+        const SteppedDrawing b = drawStepped(c.code, c.compartments, after);
 
         QList<MemberBox> members = a.members;
         for (int i : c.movedMembers) {
@@ -355,9 +352,9 @@ void TestDrawFrame::widthInputsMoveOnlyTheirMembers()
         QCOMPARE(b.sill, sill);
 
         // The other input changes nothing.
-        WidthInputs other;
-        other.values[1 - c.input] += 35;
-        const SteppedDrawing o = drawStepped(c.code, c.compartments, &other);
+        ShapeWidths other = widthInputs;
+        other.B[1 - c.input] += 35;
+        const SteppedDrawing o = drawStepped(c.code, c.compartments, other);
         QCOMPARE(o.members, a.members);
         QCOMPARE(o.positions, a.positions);
         QCOMPARE(o.sill, a.sill);
@@ -366,14 +363,11 @@ void TestDrawFrame::widthInputsMoveOnlyTheirMembers()
 
 void TestDrawFrame::widthInputsThatCannotBeReadDrawNothing()
 {
-    WidthInputs tooLarge;
-    tooLarge.values = {40000, 40000, 0, 0, 0};
-    WidthInputs notANumber;
-    notANumber.values = {qQNaN(), qQNaN(), 0, 0, 0};
+    const ShapeWidths tooLarge{{40000, 40000}};
+    const ShapeWidths notANumber{{qQNaN(), qQNaN()}};
     for (const char *code : {"M;6", "M;7"}) {
-        for (const ShapeWidthInputs *inputs : {static_cast<const ShapeWidthInputs *>(nullptr),
-                                               static_cast<const ShapeWidthInputs *>(&tooLarge),
-                                               static_cast<const ShapeWidthInputs *>(&notANumber)}) {
+        for (const std::optional<ShapeWidths> &inputs :
+             {std::optional<ShapeWidths>(), std::optional(tooLarge), std::optional(notANumber)}) {
             const SteppedDrawing d = drawStepped(code, 3, inputs);
             QCOMPARE(d.result, FrameDrawn::InputMissing);
             QVERIFY(d.members.isEmpty());
@@ -387,10 +381,10 @@ void TestDrawFrame::widthInputsThatCannotBeReadDrawNothing()
 // sums beyond 16 bits refuse the frame whole.
 void TestDrawFrame::steppedGuards()
 {
-    WidthInputs inputs;
+    const std::optional<ShapeWidths> inputs = widthInputs;
     for (const ShapeDrawing &row : FrameShapes::stepped()) {
         const int n = compartmentCount(row.code);
-        const SteppedDrawing few = drawStepped(row.code, n - 1, &inputs);
+        const SteppedDrawing few = drawStepped(row.code, n - 1, inputs);
         QVERIFY2(few.result == FrameDrawn::TooFewCompartments, qPrintable(row.code));
         QVERIFY(few.members.isEmpty());
         QVERIFY(!few.sill.isSet);
@@ -402,7 +396,7 @@ void TestDrawFrame::steppedGuards()
         RecordingCanvas canvas(3000, 2000);
         DrawTools tools(canvas);
         FrameDrawingState frame;
-        QVERIFY2(DrawFrame(tools, project.state(), frame, &inputs) == FrameDrawn::Drawn, qPrintable(row.code));
+        QVERIFY2(DrawFrame(tools, project.state(), frame, inputs) == FrameDrawn::Drawn, qPrintable(row.code));
         QVERIFY(canvas.ops().isEmpty());
         QCOMPARE(project->FrameRecords[0].Compartments[0].PosX, int16(60));
 
@@ -413,7 +407,7 @@ void TestDrawFrame::steppedGuards()
         DrawTools otherTools(other);
         FrameDrawingState otherFrame;
         // "M;7" adds its sum to the width input as it reads it: that read leaves 16 bits, as too large.
-        QVERIFY2(DrawFrame(otherTools, project.state(), otherFrame, &inputs) == FrameDrawn::TooLarge, qPrintable(row.code));
+        QVERIFY2(DrawFrame(otherTools, project.state(), otherFrame, inputs) == FrameDrawn::TooLarge, qPrintable(row.code));
         QVERIFY(other.ops().isEmpty());
         QCOMPARE(project->FrameRecords[0], m);
     }

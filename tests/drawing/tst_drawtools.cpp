@@ -2,7 +2,7 @@
 // the pen and fill state each primitive leaves, the label font, the marker and the hit test.
 #include "MarkBuilder.h"
 #include "drawing/DrawTools.h"
-#include "shape/ShapeWidthInputs.h"
+#include "shape/ShapeWidths.h"
 #include "platform/RecordingCanvas.h"
 
 #include <QTest>
@@ -365,20 +365,14 @@ void TestDrawTools::hitTestWithoutScaleOrMark()
 
 void TestDrawTools::widthInputsRoundHalvesToEven()
 {
-    struct Inputs : ShapeWidthInputs {
-        double widthInput(int index) const override
-        {
-            const double values[] = {12.5, 13.5, 700, 32767.5, qQNaN()};
-            return index >= 0 && index < 5 ? values[index] : 0;
-        }
-    } inputs;
-    QCOMPARE(readWidthInput(&inputs, 0), std::optional<int>(12));
-    QCOMPARE(readWidthInput(&inputs, 1), std::optional<int>(14));
-    QCOMPARE(readWidthInput(&inputs, 2, 130), std::optional<int>(830)); // the sum is added first
-    QCOMPARE(readWidthInput(&inputs, 0, 1), std::optional<int>(14));   // 13.5 -> 14
-    QCOMPARE(readWidthInput(&inputs, 3), std::optional<int>());         // 32768 does not fit
-    QCOMPARE(readWidthInput(&inputs, 4), std::optional<int>());
-    QCOMPARE(readWidthInput(nullptr, 0), std::optional<int>());
+    const auto widths = [](double b0, double b1) { return std::optional(ShapeWidths{{b0, b1}}); };
+    QCOMPARE(readWidthInput(widths(12.5, 13.5), 0), std::optional<int>(12));
+    QCOMPARE(readWidthInput(widths(12.5, 13.5), 1), std::optional<int>(14));
+    QCOMPARE(readWidthInput(widths(700, 0), 0, 130), std::optional<int>(830)); // the sum is added first
+    QCOMPARE(readWidthInput(widths(12.5, 13.5), 0, 1), std::optional<int>(14)); // 13.5 -> 14
+    QCOMPARE(readWidthInput(widths(32767.5, 0), 0), std::optional<int>());      // 32768 does not fit
+    QCOMPARE(readWidthInput(widths(0, qQNaN()), 1), std::optional<int>());
+    QCOMPARE(readWidthInput(std::nullopt, 0), std::optional<int>());
 }
 
 QTEST_MAIN(TestDrawTools)

@@ -127,7 +127,7 @@ TekenForm *TestTekenForm::open(const FrameRecord &mark, bool newShape, Form *ben
     s.MarkCount = 1;
     s.CurrentMarkIndex = 0;
     s.NewShapePending = newShape;
-    return TekenForm::Show(nullptr, beneath);
+    return TekenForm::Show(std::nullopt, beneath);
 }
 
 void TestTekenForm::opensANewMark()

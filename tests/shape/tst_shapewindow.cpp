@@ -826,10 +826,19 @@ void TestShapeWindow::widthInputsForTheDrawing()
     openProject({frame("M;6")}, 0, true);
     SubVorm *w = openWindow(5);
     w->B[0]->setValue(640);
-    const ShapeWidthInputs *inputs = w;
+    const ShapeWidths inputs = w->widthInputs();
     QCOMPARE(readWidthInput(inputs, 0, 67), std::optional<int>(707));
     QCOMPARE(readWidthInput(inputs, 1), std::optional<int>(0)); // empty reads as 0
-    QCOMPARE(inputs->widthInput(5), 0.0);
+    QCOMPARE(readWidthInput(inputs, 5), std::optional<int>(0));
+
+    // "Vakvulling" hands them over as the row check leaves them: B(1) completed to 1866 - 640 - 626.
+    w->B[2]->setValue(626);
+    w->R[0]->setValue(900);
+    w->Command2_Click();
+    QCOMPARE(drawingCalls(), QList<Form *>{w});
+    const std::shared_ptr<const ShapeWidths> handed = opener->opened.last().needs.widths;
+    QVERIFY(handed);
+    QCOMPARE(handed->B, (std::array<double, 2>{640, 600}));
     VERIFY_DIALOGS(*dialogs);
 }
 

@@ -4,8 +4,8 @@
 // insect screen. Every choice is written into the compartment at once and the drawing window
 // redraws it; there is no cancel. "O.K." closes the window and moves the drawing window on to the
 // next compartment. The window closes with the drawing window that opened it.
+#include "CompartmentSelection.h"
 #include "drawing/CompartmentOptions.h"
-#include "drawing/CompartmentSelection.h"
 #include "forms/Form.h"
 #include "model/Records.h"
 

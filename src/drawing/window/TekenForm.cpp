@@ -2,7 +2,6 @@
 
 #include "FillCodePictures.h"
 #include "drawing/CompartmentFilling.h"
-#include "model/Catalogue.h"
 #include "model/Checks.h"
 #include "model/Vocabularies.h"
 #include "platform/Dialogs.h"
@@ -49,8 +48,8 @@ QLabel *label(const QString &text, QWidget *parent, int left, int top, int width
 }
 }
 
-TekenForm::TekenForm(const ShapeWidthInputs *inputs, Form *beneath, QWidget *parent)
-    : Form(parent), canvas_(CanvasWidth, CanvasHeight), tools_(canvas_), inputs_(inputs), beneath_(beneath)
+TekenForm::TekenForm(std::optional<ShapeWidths> widths, Form *beneath, QWidget *parent)
+    : Form(parent), canvas_(CanvasWidth, CanvasHeight), tools_(canvas_), widths_(widths), beneath_(beneath)
 {
     setObjectName(QStringLiteral("TekenForm"));
     buildControls();
@@ -58,9 +57,9 @@ TekenForm::TekenForm(const ShapeWidthInputs *inputs, Form *beneath, QWidget *par
 
 TekenForm::~TekenForm() { canvas_.setChanged({}); }
 
-TekenForm *TekenForm::Show(const ShapeWidthInputs *inputs, Form *beneath, QWidget *parent)
+TekenForm *TekenForm::Show(std::optional<ShapeWidths> widths, Form *beneath, QWidget *parent)
 {
-    return openForm<TekenForm>(inputs, beneath, parent);
+    return openForm<TekenForm>(widths, beneath, parent);
 }
 
 void TekenForm::buildControls()
@@ -213,28 +212,23 @@ void TekenForm::Form_Load()
     FormLoading = true;
 
     FrameRecord *mark = Project().currentMark();
-    const QString colour = mark ? mark->Colour : QString();
-    const QString batten = mark ? mark->CavityBatten : QString();
-    const QString sill = mark ? mark->Sill : QString();
-
-    LoadColours();
-    LoadBattens();
-    LoadSills();
+    const MarkListChoices lists = markListChoices(mark);
+    LoadColours(lists.colour);
+    LoadBattens(lists.batten);
+    LoadSills(lists.sill);
 
     const int count = mark ? int(mark->Compartments.size()) : 0;
     Num1->setRange(1, count);
 
     canvas_.cls();
-    const FrameDrawn drawn = DrawFrame(tools_, Project(), frame_, inputs_);
-    inputs_ = nullptr; // read only while the frame is drawn
+    const FrameDrawn drawn = DrawFrame(tools_, Project(), frame_, widths_);
     setWindowTitle(frame_.Caption);
     if (drawn == FrameDrawn::TooLarge) MsgBox(frameTooLargeMessage(), MsgStyle::Exclamation, ErrorTitle);
 
     if (!Project().NewShapePending && mark) {
-        restoreChoice(ColourList, colour, &FrameRecord::Colour);
-        restoreChoice(BattenList, batten, &FrameRecord::CavityBatten);
-        restoreChoice(SillList, sill, &FrameRecord::Sill);
-        if (sill.isEmpty()) Combo1[SillList]->setListIndex(-1);
+        restoreChoice(ColourList, lists.colour, &FrameRecord::Colour);
+        restoreChoice(BattenList, lists.batten, &FrameRecord::CavityBatten);
+        restoreChoice(SillList, lists.sill, &FrameRecord::Sill);
         Text1->setText(mark->Remark);
         for (int n = Num1->minimum(); n <= Num1->maximum(); ++n) {
             Num1->setValue(n);
@@ -250,45 +244,29 @@ void TekenForm::Form_Load()
     FormLoading = false;
 }
 
-namespace {
-void fill(ChoiceList *list, const QStringList &entries)
-{
-    list->clearEntries();
-    for (const QString &e : entries) list->addEntry(e);
-    if (list->entryCount() > 0) list->setListIndex(0);
-    // Long catalogue names are read in full in the opened list.
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + px(2 * Margin));
-}
-}
+void TekenForm::LoadColours(const ListChoice &choice) { loadList(ColourList, choice, &FrameRecord::Colour); }
 
-void TekenForm::LoadColours()
-{
-    fill(Combo1[ColourList], Catalogue::colourEntries());
-    if (FrameRecord *mark = Project().currentMark()) mark->Colour = Combo1[ColourList]->text();
-}
+void TekenForm::LoadBattens(const ListChoice &choice) { loadList(BattenList, choice, &FrameRecord::CavityBatten); }
 
-void TekenForm::LoadBattens()
-{
-    fill(Combo1[BattenList], Catalogue::battenEntries());
-    if (FrameRecord *mark = Project().currentMark()) mark->CavityBatten = Combo1[BattenList]->text();
-}
+void TekenForm::LoadSills(const ListChoice &choice) { loadList(SillList, choice, &FrameRecord::Sill); }
 
-void TekenForm::LoadSills()
+void TekenForm::loadList(int list, const ListChoice &choice, QString FrameRecord::*field)
 {
-    fill(Combo1[SillList], Catalogue::sillEntries());
-    if (FrameRecord *mark = Project().currentMark()) mark->Sill = Combo1[SillList]->text();
-}
-
-void TekenForm::restoreChoice(int list, const QString &remembered, QString FrameRecord::*field)
-{
-    if (remembered.isEmpty()) return;
     ChoiceList *c = Combo1[list];
-    // A choice the catalogue no longer lists stays the mark's: it is listed for this window only.
-    bool listed = false;
-    for (int k = 0; k < c->entryCount() && !listed; ++k) listed = c->entry(k) == remembered;
-    if (!listed) c->addEntry(remembered);
-    c->setText(remembered);
-    Project().currentMark()->*field = remembered;
+    c->clearEntries();
+    for (const QString &e : choice.entries) c->addEntry(e);
+    if (!choice.entries.isEmpty()) c->setListIndex(0);
+    // Long catalogue names are read in full in the opened list.
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + px(2 * Margin));
+    if (FrameRecord *mark = Project().currentMark()) mark->*field = choice.first;
+}
+
+void TekenForm::restoreChoice(int list, const ListChoice &choice, QString FrameRecord::*field)
+{
+    ChoiceList *c = Combo1[list];
+    if (choice.dropped) c->addEntry(*choice.dropped);
+    c->setListIndex(choice.keptIndex);
+    Project().currentMark()->*field = choice.kept;
 }
 
 // Choice lists.

@@ -3,14 +3,15 @@
 // by number, its filling (type, then kind), the mark's colour, cavity batten, sill and remark,
 // and the ready check that every compartment is filled.
 //
-// Whoever opens it (the shape window) hands over its width inputs, which the frame drawing reads
-// while the window loads, and itself as the window beneath, which the ready button closes after
-// closing this one.
+// Whoever opens it (the shape window) hands over its width inputs as they stand, which the frame
+// drawing reads while the window loads, and itself as the window beneath, which the ready button
+// closes after closing this one.
 #include "PictureBox.h"
 #include "drawing/CompartmentSymbols.h"
 #include "drawing/DrawFrame.h"
-#include "drawing/CompartmentSelection.h"
+#include "drawing/options/CompartmentSelection.h"
 #include "forms/Form.h"
+#include "model/ListChoice.h"
 #include "platform/ImageCanvas.h"
 
 #include <QPointer>
@@ -31,13 +32,15 @@ public:
     static constexpr int CanvasWidth = 8490;
     static constexpr int CanvasHeight = 6240;
 
-    // inputs: the shape window's width inputs (read only while the frame is drawn); beneath: the
-    // window that the ready button closes after this one.
-    explicit TekenForm(const ShapeWidthInputs *inputs = nullptr, Form *beneath = nullptr, QWidget *parent = nullptr);
+    // widths: the shape window's width inputs (none without a shape window); beneath: the window
+    // that the ready button closes after this one.
+    explicit TekenForm(std::optional<ShapeWidths> widths = std::nullopt, Form *beneath = nullptr,
+                       QWidget *parent = nullptr);
     ~TekenForm() override;
 
     // Makes, loads and shows the window on the current mark. nullptr when it did not stay loaded.
-    static TekenForm *Show(const ShapeWidthInputs *inputs = nullptr, Form *beneath = nullptr, QWidget *parent = nullptr);
+    static TekenForm *Show(std::optional<ShapeWidths> widths = std::nullopt, Form *beneath = nullptr,
+                           QWidget *parent = nullptr);
 
     // The 0-based index of the compartment whose number Num1 holds; -1 when Num1 holds no
     // compartment of the mark (empty, 0, past the last) or there is no mark.
@@ -93,10 +96,13 @@ private:
     void showCodeBox(QFrame *box);
     void spin(int step);
 
-    void LoadColours();
-    void LoadBattens();
-    void LoadSills();
-    void restoreChoice(int list, const QString &remembered, QString FrameRecord::*field);
+    // Each fills its list with the catalogue's entries, the first selected, and gives it to the mark.
+    void LoadColours(const ListChoice &choice);
+    void LoadBattens(const ListChoice &choice);
+    void LoadSills(const ListChoice &choice);
+    void loadList(int list, const ListChoice &choice, QString FrameRecord::*field);
+    // The mark's own choice back, once the frame is drawn.
+    void restoreChoice(int list, const ListChoice &choice, QString FrameRecord::*field);
 
     void Combo1_Click(int index);
     void Command1_Click(int index);
@@ -112,7 +118,7 @@ private:
     DrawTools tools_;
     CompartmentSymbols symbols_{tools_};
     FrameDrawingState frame_;
-    const ShapeWidthInputs *inputs_ = nullptr;
+    std::optional<ShapeWidths> widths_;
     QPointer<Form> beneath_;
     bool FormLoading = false;
     int column_ = 0; // twips

@@ -269,12 +269,13 @@ void SubVorm::Command2_Click()
     // The rows checked before a refused one keep their completed values.
     setClearSizeInputs(sizes);
     if (!accepted) return;
+    // Taken after the rows are completed: the drawing window draws the frame as it loads, within this call.
     WindowNeeds needs;
-    needs.widthInputs = this;
+    needs.widths = std::make_shared<const ShapeWidths>(widthInputs());
     windowOpener().open(WindowKind::Drawing, this, needs);
 }
 
-double SubVorm::widthInput(int index) const
+ShapeWidths SubVorm::widthInputs() const
 {
-    return index >= 0 && index < int(B.size()) ? B[index]->value() : 0;
+    return {{double(B[0]->value()), double(B[1]->value())}};
 }

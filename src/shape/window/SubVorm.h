@@ -4,11 +4,12 @@
 // which checks and completes the rows, builds the mark's compartments, keeps the sizes and opens
 // the drawing window. It works on the current mark of the project.
 //
-// The frame drawing reads the width inputs B(0) and B(1) through ShapeWidthInputs while this
-// window stays open beneath the drawing window.
+// The frame drawing reads the width inputs B(0) and B(1): they go to the drawing window as it is
+// asked for.
 #include "LabelFonts.h"
 #include "forms/Form.h"
-#include "shape/ShapeWidthInputs.h"
+#include "model/Records.h"
+#include "shape/ShapeWidths.h"
 
 #include <array>
 #include <functional>
@@ -16,7 +17,7 @@
 class NumericField;
 class QPushButton;
 
-class SubVorm : public Form, public ShapeWidthInputs {
+class SubVorm : public Form {
     Q_OBJECT
 public:
     // The index (0 to 9) of the main screen's shape button that has the focus there: the button
@@ -58,8 +59,8 @@ public:
     void setClearSizeInputs(const ClearSizeSet &sizes);
     NumericField *input(int row, int index) const;
 
-    // ShapeWidthInputs: B(index) as it stands.
-    double widthInput(int index) const override;
+    // B(0) and B(1) as they stand.
+    ShapeWidths widthInputs() const;
 
 protected:
     void Form_Load() override;
