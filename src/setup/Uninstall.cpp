@@ -8,7 +8,6 @@
 #include "SetupFiles.h"
 #include "ShellLink.h"
 #include "SystemInfo.h"
-#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -22,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
-
 bool present(const QString &path)
 {
     const QFileInfo info(path);
@@ -215,26 +212,14 @@ bool isEmptyFolder(const QString &path)
 
 // A menu folder emptied of our entries goes after the question; so do its emptied parents, up to
 // the applications folder itself, which stays.
-void removeMenuFolder(const QString &folder, QStringList &remains)
+void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QStringList &remains)
 {
     const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
     if (menuFolderOf(folder).isEmpty() || !isEmptyFolder(folder)) return;
-    if (!DeleteFiles(folder, false, true, &remains)) return;
+    if (!DeleteFiles(folder, false, question, &remains)) return;
     QStringList parents;
     for (QString up = QFileInfo(folder).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
     removeEmptyFolders(parents);
-}
-
-// What remains, inside the program folder named relative to it: the first line names the folder.
-QString resultText(const QString &folder, const QStringList &remains, bool runAgain)
-{
-    QStringList shown;
-    for (const QString &path : remains.mid(0, UninstText::ShownPaths))
-        shown << (path.startsWith(folder + "/") ? path.mid(folder.size() + 1) : path);
-    QString text = UninstText::NotDone(folder) + CRLF + CRLF + shown.join(CRLF);
-    if (remains.size() > UninstText::ShownPaths) text += CRLF + UninstText::AndOthers(remains.size() - UninstText::ShownPaths);
-    if (runAgain) text += CRLF + CRLF + UninstText::RunAgain;
-    return text;
 }
 }
 
@@ -244,12 +229,10 @@ bool holdsInstallation(const QString &folder)
         && !(findFile(Installed::Program, folder).isEmpty() && findFile(Installed::FileList, folder).isEmpty());
 }
 
-bool DeleteFiles(const QString &path, bool useShell, bool confirm, QStringList *failed)
+bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &confirm, QStringList *failed)
 {
     Q_UNUSED(useShell);
-    if (confirm && MsgBox("Weet u zeker dat u " + path + " wilt verwijderen ?", MsgStyle::Exclamation | MsgStyle::YesNo, "Verwijderen")
-                       != MsgAnswer::Yes)
-        return false;
+    if (confirm && !confirm(path)) return false;
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink()) {
         if (QDir().rmdir(path)) return true;
@@ -273,26 +256,20 @@ bool DeleteFiles(const QString &path, bool useShell, bool confirm, QStringList *
     return any && all;
 }
 
-void Uninst::Main(const QString &startFolder, const Progress &progress)
+UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress,
+                           const RemovalQuestion &removeMenuFolderQuestion)
 {
-    const QString app = QDir::cleanPath(startFolder);
-    if (MsgBox(UninstText::Confirm(app), MsgStyle::Question | MsgStyle::YesNo | MsgStyle::DefaultButton2, UninstText::Title)
-        != MsgAnswer::Yes)
-        return;
+    using Result = UninstallOutcome::Result;
+    const QString app = QDir::cleanPath(folder);
     const QString key = Installed::UninstallKey;
-    const auto notProgramFolder = [&app] {
-        MsgBox(resultText(app, {app + UninstText::NotProgramFolder}, false), MsgStyle::Exclamation, UninstText::Title);
-    };
     // Nothing is written in a folder that is no program folder, not even the lock file.
-    if (!isProgramFolder(app, RegReadString(HKEY_CURRENT_USER, key, "AppPath"))) return notProgramFolder();
+    if (!isProgramFolder(app, RegReadString(HKEY_CURRENT_USER, key, "AppPath")))
+        return {Result::NotProgramFolder, {}, false};
     FolderLock lock;
-    if (lock.acquire(app) == FolderLock::Result::Busy) {
-        MsgBox(LockText::Busy(app), MsgStyle::Exclamation, UninstText::Title);
-        return;
-    }
-    // Another run may have finished while this one asked.
+    if (lock.acquire(app) == FolderLock::Result::Busy) return {Result::Busy, {}, false};
+    // Another run may have finished while the user was asked.
     const QString entryApp = RegReadString(HKEY_CURRENT_USER, key, "AppPath");
-    if (!isProgramFolder(app, entryApp)) return notProgramFolder();
+    if (!isProgramFolder(app, entryApp)) return {Result::NotProgramFolder, {}, false};
     QStringList remains;
 
     // The uninstall entry and the menu entries are this installation's only when they name its folder;
@@ -342,7 +319,7 @@ void Uninst::Main(const QString &startFolder, const Progress &progress)
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
     if (finished) {
-        for (const QString &folder : menuFolders) removeMenuFolder(folder, remains);
+        for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
         if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
         const QString components = GetSystemDir();
         if (isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
@@ -353,9 +330,6 @@ void Uninst::Main(const QString &startFolder, const Progress &progress)
         removeEmptiedFolders(app, listed);
         removeEmptyFolders(above);
     }
-
-    if (remains.isEmpty())
-        MsgBox(UninstText::Done(app), MsgStyle::Information, UninstText::Title);
-    else
-        MsgBox(resultText(app, remains, present(self)), MsgStyle::Exclamation, UninstText::Title);
+    if (remains.isEmpty()) return {Result::Removed, {}, false};
+    return {Result::NotAllRemoved, remains, present(self)};
 }

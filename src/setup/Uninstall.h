@@ -5,35 +5,15 @@
 #include <QStringList>
 #include <functional>
 
-namespace UninstText {
-inline const QString Title = QStringLiteral("Zandrel Tofmaar verwijderen");
-inline QString Confirm(const QString &folder)
-{
-    return "Weet u zeker dat u Zandrel Tofmaar in " + folder + " en alle bijbehorende componenten wilt verwijderen ?";
-}
-inline QString Done(const QString &folder)
-{
-    return "Zandrel Tofmaar 2.0 in " + folder + " is met succes van deze computer verwijderd.";
-}
-inline QString NotDone(const QString &folder)
-{
-    return "Zandrel Tofmaar 2.0 in " + folder + " is niet volledig van deze computer verwijderd. Dit is blijven staan:";
-}
-inline const QString NotProgramFolder = QStringLiteral(" (geen programmamap van Zandrel Tofmaar)");
-// After the first paths of a long result.
-inline QString AndOthers(qsizetype count) { return "en " + QString::number(count) + " andere"; }
-inline const QString RunAgain =
-    QStringLiteral("Het verwijderprogramma blijft staan. Start het opnieuw zodra dit verwijderd kan worden.");
-// So many paths a result names before it counts the rest: the box stays within a small screen.
-inline constexpr int ShownPaths = 10;
-}
+// Asked with a path before it goes; false keeps it.
+using RemovalQuestion = std::function<bool(const QString &path)>;
 
 // Deletes the files a path or wildcard pattern names ("folder/*.TXT"; folder and file names match
-// without regard to case), or with a path of a folder that folder when it is empty. With `confirm` it
-// first asks "Weet u zeker dat u <path> wilt verwijderen ?". True when something matched and all of
-// it went; paths that could not be deleted are added to `failed`. There is no recycle bin: `useShell`
-// deletes in the same way.
-bool DeleteFiles(const QString &path, bool useShell, bool confirm, QStringList *failed = nullptr);
+// without regard to case), or with a path of a folder that folder when it is empty. Where `confirm`
+// is given it is asked first, with the path. True when something matched and all of it went; paths
+// that could not be deleted are added to `failed`. There is no recycle bin: `useShell` deletes in the
+// same way.
+bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &confirm, QStringList *failed = nullptr);
 
 // Whether a folder, given by its full path, holds an installation: the program or setup's list in it.
 bool holdsInstallation(const QString &folder);
@@ -42,9 +22,25 @@ namespace Uninst {
 // Hears how many of the listed names have been dealt with: first with none, before any is removed,
 // last with all of them.
 using Progress = std::function<void(qsizetype done, qsizetype total)>;
-// The uninstaller's start, for the installation in `folder` (the folder uninst lies in): asks,
-// removes, and tells what happened. While anything of the installation's files remains, uninst,
-// its list, its menu entry and the uninstall entry stay, so that a second run can finish. It holds
-// the folder's lock (FolderLock.h) while it removes; a folder another setup or uninst holds is left alone.
-void Main(const QString &folder, const Progress &progress = {});
 }
+
+// What a removal came to.
+struct UninstallOutcome {
+    enum class Result {
+        Removed,          // the installation is gone
+        NotAllRemoved,    // see remains
+        NotProgramFolder, // nothing was done: the folder holds no installation
+        Busy,             // nothing was done: another setup or uninst has the folder
+    };
+    Result result = Result::Removed;
+    QStringList remains; // full paths of what could not be removed
+    bool uninstStays = false; // uninst itself is among them: a second run can finish
+};
+
+// Removes the installation in `folder` (the folder uninst lies in), once the user has said so. While
+// anything of the installation's files remains, uninst, its list, its menu entry and the uninstall
+// entry stay, so that a second run can finish. It holds the folder's lock (FolderLock.h) while it
+// removes; a folder another setup or uninst holds is left alone. `removeMenuFolder` is asked before a
+// menu folder emptied of the entries goes.
+UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress = {},
+                           const RemovalQuestion &removeMenuFolder = {});

@@ -3,36 +3,28 @@
 #include "FolderLock.h"
 #include "FolderPaths.h"
 #include "SetupFiles.h"
-#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
-bool ValidateFolderName(const QString &text)
+QString folderNameRefusal(const QString &text)
 {
     bool refused = text.contains('/') || text.indexOf(':', 2) >= 0;
     for (const QChar c : QStringLiteral("*?\"<>|"))
         refused = refused || text.contains(c);
-    if (refused) MsgBox(SetupText::FolderNameCharacters, MsgStyle::Exclamation, "Fout");
-    if (!refused && holdsControlCharacter(text)) {
-        MsgBox(SetupText::FolderNameControlCharacters, MsgStyle::Exclamation, "Fout");
-        refused = true;
-    }
-    return !refused;
+    if (refused) return SetupText::FolderNameCharacters;
+    if (holdsControlCharacter(text)) return SetupText::FolderNameControlCharacters;
+    return {};
 }
 
-bool validateStartMenuName(const QString &text)
+QString startMenuNameRefusal(const QString &text)
 {
-    if (!ValidateFolderName(text)) return false;
-    for (const QString &folder : text.split('\\')) {
-        if (folder.trimmed().isEmpty() || folder == "." || folder == "..") {
-            MsgBox(SetupText::StartMenuSegments, MsgStyle::Exclamation, "Fout");
-            return false;
-        }
-    }
-    return true;
+    if (QString refusal = folderNameRefusal(text); !refusal.isEmpty()) return refusal;
+    for (const QString &folder : text.split('\\'))
+        if (folder.trimmed().isEmpty() || folder == "." || folder == "..") return SetupText::StartMenuSegments;
+    return {};
 }
 
 QString withHomeFolder(const QString &path)
@@ -51,42 +43,30 @@ bool holdsUserFiles(const QString &folder)
     return std::any_of(files.begin(), files.end(),
                        [](const QString &name) { return name != Installed::LockFile && !isSetupTemporary(name); });
 }
-}
 
-bool ValidateTargetFolder(const QString &path, QStringList &madeFolders, const std::function<bool(const QString &)> &beforeCreating)
+// Why a target folder can never be a program folder; "" when it can.
+QString targetFolderRefusal(const QString &folder)
 {
-    const QString folder = path.trimmed();
-    const bool wellFormed = folder.startsWith('/') && !IsRootFolder(folder);
-    bool accepted = wellFormed;
-    if (accepted) {
-        for (const QString &name : folder.split('/', Qt::SkipEmptyParts)) {
-            if (!ValidateFolderName(name)) {
-                accepted = false;
-                break;
-            }
-        }
-    }
-    if (accepted && isHomeFolder(folder)) {
-        MsgBox(SetupText::HomeFolderRefused(QDir::cleanPath(QDir::homePath())), MsgStyle::Exclamation, "Fout");
-        accepted = false;
-    }
+    if (!folder.startsWith('/') || IsRootFolder(folder)) return SetupText::FolderFormat;
+    for (const QString &name : folder.split('/', Qt::SkipEmptyParts))
+        if (QString refusal = folderNameRefusal(name); !refusal.isEmpty()) return refusal;
+    if (isHomeFolder(folder)) return SetupText::HomeFolderRefused(QDir::cleanPath(QDir::homePath()));
     // Refused here rather than part-way through the unpacking. What is in the way of making the
     // folder (a file of that name) is left to CreateFolderPath, which names the reason.
+    const QString existing = nearestExistingFolder(folder);
+    if (QFileInfo(existing).isDir() && !isFolderWritable(existing)) return SetupText::FolderNotWritable(existing);
+    return {};
+}
+}
+
+TargetFolderCheck ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask)
+{
+    const QString folder = path.trimmed();
+    if (QString refusal = targetFolderRefusal(folder); !refusal.isEmpty()) return {false, refusal};
+    bool accepted = !ask.beforeCreating || ask.beforeCreating(folder);
     if (accepted) {
-        const QString existing = nearestExistingFolder(folder);
-        if (QFileInfo(existing).isDir() && !isFolderWritable(existing)) {
-            MsgBox(SetupText::FolderNotWritable(existing), MsgStyle::Exclamation, "Fout");
-            accepted = false;
-        }
+        if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return {false, {}, notMade};
     }
-    accepted = accepted && (!beforeCreating || beforeCreating(folder));
-    if (accepted) {
-        const QString refusal = CreateFolderPath(folder, false, madeFolders);
-        if (!refusal.isEmpty()) MsgBox(refusal, MsgStyle::Exclamation, ErrorTitle);
-        accepted = refusal.isEmpty();
-    }
-    if (accepted && holdsUserFiles(folder))
-        accepted = MsgBox(SetupText::FolderNotEmpty, MsgStyle::Exclamation | MsgStyle::YesNo, "Setup") != MsgAnswer::No;
-    if (!wellFormed) MsgBox(SetupText::FolderFormat, MsgStyle::Exclamation, "Fout");
-    return accepted;
+    if (accepted && holdsUserFiles(folder)) accepted = !ask.useFolderWithFiles || ask.useFolderWithFiles();
+    return {accepted, {}, {}};
 }

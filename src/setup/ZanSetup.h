@@ -1,5 +1,6 @@
 #pragma once
-// The checks of the wizard's target folder and Start-menu folder pages; each shows its own messages.
+// The checks of the wizard's target folder and Start-menu folder pages. They return their refusals as
+// the texts the wizard shows, and leave their questions to it.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,15 +33,29 @@ inline const QString FolderNotEmpty = QStringLiteral(
 
 // The path as typed, trimmed, with a leading "~" (alone or before "/") read as the home folder.
 QString withHomeFolder(const QString &path);
-// Accepts an absolute path below the root whose folder names pass ValidateFolderName, that is not
-// the home folder itself and where this user may write, and creates the folder (the folders made
-// are added to `madeFolders`); a folder that holds files is accepted only when the user says so.
-// `beforeCreating`, where given, is asked with the trimmed path once the folder passed those checks
-// and before anything is made; false refuses it.
-bool ValidateTargetFolder(const QString &path, QStringList &madeFolders,
-                          const std::function<bool(const QString &)> &beforeCreating = {});
-// False when the text holds "/", ":" from the third character on, one of * ? " < > |, or a control
-// character (below 0x20, or 0x7F).
-bool ValidateFolderName(const QString &text);
-// A Start-menu name: ValidateFolderName, and no empty, "." or ".." folder between its "\" separators.
-bool validateStartMenuName(const QString &text);
+
+// What the target page asks while it checks a folder; a question not given counts as a yes.
+struct TargetFolderQuestions {
+    // Asked with the trimmed path once the folder passed the checks, before anything is made.
+    std::function<bool(const QString &folder)> beforeCreating;
+    // Asked when the folder holds files other than setup's own.
+    std::function<bool()> useFolderWithFiles;
+};
+struct TargetFolderCheck {
+    bool accepted = false;
+    // Why the folder is refused, for the caller to show: "" where a question refused it, or where
+    // the folder could not be made.
+    QString refusal;
+    // Why the folder could not be made, as CreateFolderPath says it: an error message of its own.
+    QString notMade;
+};
+// Accepts an absolute path below the root whose folder names pass folderNameRefusal, that is not
+// the home folder itself and where this user may write, and creates the folder; a folder that holds
+// files is accepted only when the user says so. The folders made are added to `madeFolders`.
+TargetFolderCheck ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask = {});
+// A folder name's refusal: the text holds "/", ":" from the third character on, one of * ? " < > |,
+// or a control character (below 0x20, or 0x7F). "" when it may be a folder's name.
+QString folderNameRefusal(const QString &text);
+// A Start-menu name's refusal: that of folderNameRefusal, or an empty, "." or ".." folder between
+// its "\" separators. "" when it may name a Start-menu folder.
+QString startMenuNameRefusal(const QString &text);

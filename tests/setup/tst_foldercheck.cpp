@@ -12,7 +12,6 @@ const QString Format = "U moet een volledig pad vanaf de hoofdmap opgeven bijv.:
                        "De hoofdmap / zelf kan niet gekozen worden.";
 const QString Characters = "Mapnamen mogen geen van de volgende tekens bevatten:\r\n\r\n/ : * ? \" < > |";
 const QString Segments = "De naam van de menu Start map mag niet leeg zijn en geen map . of .. bevatten.";
-const QString NotEmpty = "De opgegeven map is niet leeg !\r\n\r\nWilt u deze map toch gebruiken ?";
 }
 
 class TestFolderCheck : public QObject {
@@ -42,11 +41,11 @@ private slots:
         QTemporaryDir dir;
         QStringList made;
         path.replace("@", dir.path());
-        ScriptedDialogs d;
-        if (!message.isEmpty()) d.answer(MsgAnswer::OK, message, "Fout");
-        QCOMPARE(ValidateTargetFolder(path, made), accepted);
+        ScriptedDialogs d; // the check shows nothing: the wizard shows its refusal
+        const TargetFolderCheck check = ValidateTargetFolder(path, made);
+        QCOMPARE(check.accepted, accepted);
+        QCOMPARE(check.refusal, message);
         VERIFY_DIALOGS(d);
-        if (!message.isEmpty()) QCOMPARE(d.shown[0].style, 48);
         if (accepted) QVERIFY(QFileInfo(path.trimmed()).isDir()); // made here, before the installation
     }
 
@@ -68,16 +67,14 @@ private slots:
         path.replace("~", box.home()).replace("@", box.root());
         const QStringList before = box.everything();
         ScriptedDialogs d;
-        d.answer(MsgAnswer::OK,
-                 "De persoonlijke map zelf kan niet gekozen worden:\r\n      " + box.home()
-                     + "\r\n\r\nKies een map daarin, bijv.:\r\n      " + box.home() + "/Zandrel Tofmaar",
-                 "Fout");
-        QVERIFY(!ValidateTargetFolder(path, made, [](const QString &) { return true; }));
+        const TargetFolderCheck check = ValidateTargetFolder(path, made, {[](const QString &) { return true; }, {}});
+        QVERIFY(!check.accepted);
+        QCOMPARE(check.refusal, "De persoonlijke map zelf kan niet gekozen worden:\r\n      " + box.home()
+                                    + "\r\n\r\nKies een map daarin, bijv.:\r\n      " + box.home() + "/Zandrel Tofmaar");
         VERIFY_DIALOGS(d);
-        QCOMPARE(d.shown[0].style, 48);
         QCOMPARE(box.everything(), before);
         // A folder in it is what the wizard offers.
-        QVERIFY(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made));
+        QVERIFY(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made).accepted);
     }
 
     // Where this user may not write: an existing read-only folder, with files or without, and a new
@@ -112,12 +109,12 @@ private slots:
         path.replace("@", dir.path());
         refuses.replace("@", dir.path());
         ScriptedDialogs d;
-        if (!refuses.isEmpty())
-            d.answer(MsgAnswer::OK,
-                     "U heeft geen toestemming om te schrijven in de map:\r\n      " + refuses + "\r\n\r\nKies een andere map.",
-                     "Fout");
         bool asked = false;
-        QCOMPARE(ValidateTargetFolder(path, made, [&](const QString &) { return asked = true; }), refuses.isEmpty());
+        const TargetFolderCheck check = ValidateTargetFolder(path, made, {[&](const QString &) { return asked = true; }, {}});
+        QCOMPARE(check.accepted, refuses.isEmpty());
+        QCOMPARE(check.refusal, refuses.isEmpty() ? QString()
+                                                  : "U heeft geen toestemming om te schrijven in de map:\r\n      " + refuses
+                                                        + "\r\n\r\nKies een andere map.");
         VERIFY_DIALOGS(d);
         QCOMPARE(asked, refuses.isEmpty());
         QCOMPARE(QFileInfo(path).isDir(), refuses.isEmpty() || path == refuses);
@@ -133,17 +130,22 @@ private slots:
         const QString folder = dir.path() + "/nieuw";
         ScriptedDialogs d;
         QStringList asked;
-        QVERIFY(!ValidateTargetFolder("  " + folder + " ", made, [&](const QString &f) {
-            asked << f;
-            return QFileInfo::exists(f);
-        }));
+        const TargetFolderCheck no = ValidateTargetFolder("  " + folder + " ", made, {[&](const QString &f) {
+                                                                                    asked << f;
+                                                                                    return QFileInfo::exists(f);
+                                                                                },
+                                                                                {}});
+        QVERIFY(!no.accepted);
+        QCOMPARE(no.refusal, QString()); // the answer was the refusal
         QCOMPARE(asked, QStringList{folder});
         QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(ValidateTargetFolder(folder, made, [&](const QString &f) { return !QFileInfo::exists(f); }));
+        QVERIFY(ValidateTargetFolder(folder, made, {[&](const QString &f) { return !QFileInfo::exists(f); }, {}}).accepted);
         QVERIFY(QFileInfo(folder).isDir());
         // A refused path never reaches the question.
-        d.answer(MsgAnswer::OK, Format, "Fout");
-        QVERIFY(!ValidateTargetFolder("relatief", made, [&](const QString &) { return asked << "relatief", true; }));
+        const TargetFolderCheck refused =
+            ValidateTargetFolder("relatief", made, {[&](const QString &) { return asked << "relatief", true; }, {}});
+        QVERIFY(!refused.accepted);
+        QCOMPARE(refused.refusal, Format);
         QCOMPARE(asked.size(), 1);
         VERIFY_DIALOGS(d);
     }
@@ -155,17 +157,22 @@ private slots:
         QDir().mkpath(dir.path() + "/onlyfolders/sub");
         writeFile(dir.path() + "/withfile/.hidden", "x");
         ScriptedDialogs d;
-        QVERIFY(ValidateTargetFolder(dir.path() + "/onlyfolders", made)); // sub-folders alone count as empty
+        QList<bool> answers; // the answers still to give, in turn
+        int asked = 0;
+        const TargetFolderQuestions ask{{}, [&] { return ++asked, answers.takeFirst(); }};
+        QVERIFY(ValidateTargetFolder(dir.path() + "/onlyfolders", made, ask).accepted); // sub-folders alone count as empty
         // What a killed setup leaves of its own, its lock file and a temporary file, is no file of the user's.
         writeFile(dir.path() + "/onlysetup/.zantof.lock", "");
         writeFile(dir.path() + "/onlysetup/.zantof-Ab12Cd", "half");
-        QVERIFY(ValidateTargetFolder(dir.path() + "/onlysetup", made));
-        d.answer(MsgAnswer::No, NotEmpty, "Setup");
-        QVERIFY(!ValidateTargetFolder(dir.path() + "/withfile", made));
-        d.answer(MsgAnswer::Yes, NotEmpty, "Setup");
-        QVERIFY(ValidateTargetFolder(dir.path() + "/withfile", made));
+        QVERIFY(ValidateTargetFolder(dir.path() + "/onlysetup", made, ask).accepted);
+        QCOMPARE(asked, 0);
+        answers = {false, true};
+        const TargetFolderCheck no = ValidateTargetFolder(dir.path() + "/withfile", made, ask);
+        QVERIFY(!no.accepted);
+        QCOMPARE(no.refusal, QString());
+        QVERIFY(ValidateTargetFolder(dir.path() + "/withfile", made, ask).accepted);
+        QCOMPARE(asked, 2);
         VERIFY_DIALOGS(d);
-        QCOMPARE(d.shown[0].style, 52);
     }
 
     void aFolderThatCannotBeMade()
@@ -173,13 +180,12 @@ private slots:
         QStringList made;
         QTemporaryDir dir;
         writeFile(dir.path() + "/file", "x");
-        ScriptedDialogs d;
-        d.answer(MsgAnswer::OK, "Kan directory " + dir.path() + "/file/sub niet aanmaken...\r\n(Error: 20 - Not a directory)",
-                 "FOUTMELDING");
-        QVERIFY(!ValidateTargetFolder(dir.path() + "/file/sub", made));
+        ScriptedDialogs d; // the wizard shows why
+        const TargetFolderCheck check = ValidateTargetFolder(dir.path() + "/file/sub", made);
+        QVERIFY(!check.accepted);
+        QCOMPARE(check.refusal, QString());
+        QCOMPARE(check.notMade, "Kan directory " + dir.path() + "/file/sub niet aanmaken...\r\n(Error: 20 - Not a directory)");
         VERIFY_DIALOGS(d);
-        QCOMPARE(d.shown.size(), 1);
-        QCOMPARE(d.shown[0].style, 48);
     }
 
     void folderName_data()
@@ -198,11 +204,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, accepted);
-        ScriptedDialogs d;
-        if (!accepted) d.answer(MsgAnswer::OK, Characters, "Fout").answer(MsgAnswer::OK, Characters, "Fout");
-        QCOMPARE(ValidateFolderName(name), accepted);
-        QCOMPARE(validateStartMenuName(name), accepted); // the Start-menu check says the same
-        VERIFY_DIALOGS(d);
+        const QString refusal = accepted ? QString() : Characters;
+        QCOMPARE(folderNameRefusal(name), refusal);
+        QCOMPARE(startMenuNameRefusal(name), refusal); // the Start-menu check says the same
     }
 
     // A folder name that could not be one line of setup's lists is refused, on both pages, and no
@@ -222,11 +226,12 @@ private slots:
         QStringList made;
         const QString control = "Mapnamen mogen geen stuurtekens bevatten, zoals een regeleinde of een tab.";
         ScriptedDialogs d;
-        d.answer(MsgAnswer::OK, control, "Fout").answer(MsgAnswer::OK, control, "Fout").answer(MsgAnswer::OK, control, "Fout");
-        QVERIFY(!ValidateFolderName(name));
-        QVERIFY(!validateStartMenuName("Kantoor\\" + name));
+        QCOMPARE(folderNameRefusal(name), control);
+        QCOMPARE(startMenuNameRefusal("Kantoor\\" + name), control);
         const QStringList before = box.everything();
-        QVERIFY(!ValidateTargetFolder(box.home() + "/" + name + "/Zandrel Tofmaar", made));
+        const TargetFolderCheck check = ValidateTargetFolder(box.home() + "/" + name + "/Zandrel Tofmaar", made);
+        QVERIFY(!check.accepted);
+        QCOMPARE(check.refusal, control);
         VERIFY_DIALOGS(d);
         QCOMPARE(box.everything(), before);
     }
@@ -245,11 +250,7 @@ private slots:
     void startMenuSegments()
     {
         QFETCH(QString, name);
-        ScriptedDialogs d;
-        d.answer(MsgAnswer::OK, Segments, "Fout");
-        QVERIFY(!validateStartMenuName(name));
-        VERIFY_DIALOGS(d);
-        QCOMPARE(d.shown[0].style, 48);
+        QCOMPARE(startMenuNameRefusal(name), Segments);
     }
 };
 

@@ -711,13 +711,13 @@ private slots:
         const QString dir = box.home() + "/Map";
         for (const QString f : {"a.TXT", "b.txt", "c.Txt", "d.doc", "sub/e.txt"}) writeFile(dir + "/" + f, "x");
         ScriptedDialogs d;
-        QVERIFY(DeleteFiles(box.home() + "/MAP/*.txt", false, false));
+        QVERIFY(DeleteFiles(box.home() + "/MAP/*.txt", false, {}));
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"d.doc"});
-        QVERIFY(!DeleteFiles(dir + "/*.txt", false, false)); // nothing left to match
-        QVERIFY(!DeleteFiles(box.home() + "/Geen/*.*", false, false));
-        QVERIFY(!DeleteFiles(dir + "/sub", false, false)); // not empty
+        QVERIFY(!DeleteFiles(dir + "/*.txt", false, {})); // nothing left to match
+        QVERIFY(!DeleteFiles(box.home() + "/Geen/*.*", false, {}));
+        QVERIFY(!DeleteFiles(dir + "/sub", false, {})); // not empty
         d.answer(MsgAnswer::No, "Weet u zeker dat u " + dir + "/d.doc wilt verwijderen ?", "Verwijderen");
-        QVERIFY(!DeleteFiles(dir + "/d.doc", true, true));
+        QVERIFY(!DeleteFiles(dir + "/d.doc", true, Uninst::confirmRemoval));
         QVERIFY(QFile::exists(dir + "/d.doc"));
         VERIFY_DIALOGS(d);
     }

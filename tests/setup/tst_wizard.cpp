@@ -35,6 +35,22 @@ QString makeSource(const Sandbox &box, QList<Item> sys = {}, QList<Item> extra =
     makeArchive(folder + "/ZanTof.zip", items + sys + extra);
     return folder;
 }
+
+// Types `value` into the field of the page the wizard is on and presses "Volgende >": the page says
+// why it refuses it, in an exclamation titled "Fout", and stays, with the field as typed.
+void refusedOnThePage(Wizard &z, const QString &value, const QString &message)
+{
+    const int step = z.s().CurrentStep;
+    QLineEdit *field = z.s().Text1[step - 2];
+    field->setText(value);
+    z.dialogs.answer(MsgAnswer::OK, message, "Fout");
+    z.next();
+    VERIFY_DIALOGS(z.dialogs);
+    QCOMPARE(z.dialogs.shown[0].style, 48);
+    QCOMPARE(z.s().CurrentStep, step);
+    QCOMPARE(z.page(), step - 1);
+    QCOMPARE(field->text(), value);
+}
 }
 
 class TestWizard : public QObject {
@@ -171,6 +187,10 @@ private slots:
                                     "Kies een andere map.";
         QTest::newRow("read-only, holding files") << "@/gedeeld" << notWritable;
         QTest::newRow("new, in a read-only folder") << "@/gedeeld/Zandrel Tofmaar" << notWritable;
+        QTest::newRow("a star in a name") << "~/Zandrel*" << "Mapnamen mogen geen van de volgende tekens bevatten:\r\n\r\n"
+                                                              "/ : * ? \" < > |";
+        QTest::newRow("a control character") << "~/Zandrel\x7fTofmaar"
+                                             << "Mapnamen mogen geen stuurtekens bevatten, zoals een regeleinde of een tab.";
     }
     void targetsThatCanNeverBeAProgramFolder()
     {
@@ -186,18 +206,77 @@ private slots:
         z.next();
         path.replace("~", z.box.home()).replace("@", z.box.root());
         message.replace("~", z.box.home()).replace("@", z.box.root());
-        z.s().Text1[0]->setText(path);
         const QStringList before = z.box.everything();
-        z.dialogs.answer(MsgAnswer::OK, message, "Fout");
-        z.next();
-        VERIFY_DIALOGS(z.dialogs);
-        QCOMPARE(z.dialogs.shown[0].style, 48);
-        QCOMPARE(z.s().CurrentStep, 2);
-        QCOMPARE(z.page(), 1);
-        QCOMPARE(z.s().Text1[0]->text(), path);
+        refusedOnThePage(z, path, message);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(z.box.everything(), before);
         saveBoxShots(z.dialogs, "setup-box-doelmap-" + QString(QTest::currentDataTag()).section(',', 0, 0).replace(' ', '-'));
         ::chmod(QFile::encodeName(shared).constData(), 0755);
+    }
+
+    // A file where a folder of the path must come: the page says so in one error message of its
+    // own, and stays.
+    void aTargetThatCannotBeMadeKeepsThePage()
+    {
+        Wizard z;
+        QVERIFY(z.start(makeSource(z.box)));
+        z.next();
+        writeFile(z.box.home() + "/bestand", "x");
+        const QString path = z.box.home() + "/bestand/Zandrel Tofmaar";
+        z.s().Text1[0]->setText(path);
+        z.dialogs.answer(MsgAnswer::OK, "Kan directory " + path + " niet aanmaken...\r\n(Error: 20 - Not a directory)",
+                         "FOUTMELDING");
+        z.next();
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.dialogs.shown.size(), 1);
+        QCOMPARE(z.dialogs.shown[0].style, 48);
+        QCOMPARE(z.s().CurrentStep, 2);
+        QCOMPARE(z.s().Text1[0]->text(), path);
+    }
+
+    // A Start-menu name the page refuses keeps the page, with the reason.
+    void aRefusedStartMenuNameKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a slash") << "Kantoor/Zandrel"
+                                 << "Mapnamen mogen geen van de volgende tekens bevatten:\r\n\r\n/ : * ? \" < > |";
+        QTest::newRow("a control character") << "Kantoor\\Zandrel\x7f"
+                                             << "Mapnamen mogen geen stuurtekens bevatten, zoals een regeleinde of een tab.";
+        QTest::newRow("an empty folder") << "Kantoor\\\\Zandrel"
+                                         << "De naam van de menu Start map mag niet leeg zijn en geen map . of .. bevatten.";
+        QTest::newRow("dot dot") << ".." << "De naam van de menu Start map mag niet leeg zijn en geen map . of .. bevatten.";
+    }
+    void aRefusedStartMenuNameKeepsThePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        Wizard z;
+        QVERIFY(z.start(makeSource(z.box)));
+        z.next();
+        z.next();
+        refusedOnThePage(z, name, message);
+    }
+
+    // A target that holds files of the user's is asked for: No keeps the page, Yes goes on.
+    void aTargetHoldingFilesIsAskedFor()
+    {
+        Wizard z;
+        QVERIFY(z.start(makeSource(z.box)));
+        writeFile(z.target() + "/eigen.doc", "mine");
+        z.next();
+        const QString question = "De opgegeven map is niet leeg !\r\n\r\nWilt u deze map toch gebruiken ?";
+        z.dialogs.answer(MsgAnswer::No, question, "Setup");
+        z.next();
+        QCOMPARE(z.s().CurrentStep, 2);
+        QCOMPARE(z.page(), 1);
+        z.dialogs.answer(MsgAnswer::Yes, question, "Setup");
+        z.next();
+        QCOMPARE(z.s().CurrentStep, 3);
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.dialogs.shown[0].style, 52);
+        QCOMPARE(z.dialogs.shown[1].style, 52);
+        QCOMPARE(readFile(z.target() + "/eigen.doc"), QByteArray("mine"));
     }
 
     // Setup run again into another folder names the installation the uninstall entry knows and asks
@@ -232,7 +311,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::Yes, question, "Setup");
         z.next();
         QCOMPARE(z.s().CurrentStep, 3);
-        QCOMPARE(z.s().OtherInstallation, first);
+        QCOMPARE(z.s().plan().otherInstallation(), first);
         // The first installation's menu folder holds its entries: this one goes elsewhere.
         z.dialogs.answer(MsgAnswer::OK,
                          "In de menu Start map \"Zandrel Tofmaar\" staan de snelkoppelingen van de installatie in:\r\n      "
@@ -271,7 +350,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::Yes, "De opgegeven map is niet leeg !\r\n\r\nWilt u deze map toch gebruiken ?", "Setup");
         z.next();
         QCOMPARE(z.s().CurrentStep, 3);
-        QCOMPARE(z.s().OtherInstallation, QString());
+        QCOMPARE(z.s().plan().otherInstallation(), QString());
         z.back();
         QVERIFY(QDir(second).removeRecursively());
         z.s().Text1[0]->setText(z.box.home() + "/Derde map");
@@ -369,7 +448,7 @@ private slots:
         const QString source = makeSource(z.box);
         QVERIFY(z.start(source));
         QCOMPARE(QDir::currentPath(), source);
-        QCOMPARE(z.s().FormerDirectory, z.startFolder);
+        QCOMPARE(z.s().plan().formerDirectory(), z.startFolder);
         z.next();
         z.dialogs.answer(MsgAnswer::No, ExitQuestion, "Setup afsluiten");
         z.s().Command1[2]->click();

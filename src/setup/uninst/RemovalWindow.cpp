@@ -1,12 +1,55 @@
 #include "RemovalWindow.h"
 
-#include "setup/Uninstall.h"
+#include "setup/FolderLock.h"
+#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+
+// What remains, inside the program folder named relative to it: the first line names the folder.
+QString resultText(const QString &folder, const QStringList &remains, bool runAgain)
+{
+    QStringList shown;
+    for (const QString &path : remains.mid(0, UninstText::ShownPaths))
+        shown << (path.startsWith(folder + "/") ? path.mid(folder.size() + 1) : path);
+    QString text = UninstText::NotDone(folder) + CRLF + CRLF + shown.join(CRLF);
+    if (remains.size() > UninstText::ShownPaths) text += CRLF + UninstText::AndOthers(remains.size() - UninstText::ShownPaths);
+    if (runAgain) text += CRLF + CRLF + UninstText::RunAgain;
+    return text;
+}
+}
+
+bool Uninst::confirmRemoval(const QString &path)
+{
+    return MsgBox(UninstText::RemoveQuestion(path), MsgStyle::Exclamation | MsgStyle::YesNo, UninstText::RemoveTitle)
+        == MsgAnswer::Yes;
+}
+
+void Uninst::Main(const QString &startFolder, const Progress &progress)
+{
+    const QString app = QDir::cleanPath(startFolder);
+    if (MsgBox(UninstText::Confirm(app), MsgStyle::Question | MsgStyle::YesNo | MsgStyle::DefaultButton2, UninstText::Title)
+        != MsgAnswer::Yes)
+        return;
+    const UninstallOutcome outcome = Uninstall(app, progress, confirmRemoval);
+    switch (outcome.result) {
+    case UninstallOutcome::Result::Removed: MsgBox(UninstText::Done(app), MsgStyle::Information, UninstText::Title); return;
+    case UninstallOutcome::Result::NotAllRemoved:
+        MsgBox(resultText(app, outcome.remains, outcome.uninstStays), MsgStyle::Exclamation, UninstText::Title);
+        return;
+    case UninstallOutcome::Result::NotProgramFolder:
+        MsgBox(resultText(app, {app + UninstText::NotProgramFolder}, false), MsgStyle::Exclamation, UninstText::Title);
+        return;
+    case UninstallOutcome::Result::Busy: MsgBox(LockText::Busy(app), MsgStyle::Exclamation, UninstText::Title); return;
+    }
+}
 
 RemovalWindow::RemovalWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

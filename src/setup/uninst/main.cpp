@@ -1,4 +1,3 @@
-#include "setup/Uninstall.h"
 #include "setup/uninst/RemovalWindow.h"
 #include "platform/widgets/DutchInterface.h"
 #include "platform/widgets/QtDialogs.h"

@@ -3,9 +3,7 @@
 #include "setup/FolderBrowser.h"
 #include "setup/FolderPaths.h"
 #include "setup/Installed.h"
-#include "setup/Registry.h"
 #include "setup/SystemInfo.h"
-#include "setup/Uninstall.h"
 #include "setup/ZanSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -26,12 +24,18 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 QString shown(QString text) { return text.replace(CRLF, "\n"); }
+
+// A field's value refused: the page stays.
+void showRefusal(const QString &text) { MsgBox(text, MsgStyle::Exclamation, "Fout"); }
+
+bool useFolderWithFiles()
+{
+    return MsgBox(SetupText::FolderNotEmpty, MsgStyle::Exclamation | MsgStyle::YesNo, SetupFrmText::AppTitle) != MsgAnswer::No;
+}
 
 void paintWhite(QWidget *w)
 {
@@ -288,30 +292,7 @@ void SetupFrm::refuse(const QString &text)
 
 void SetupFrm::Form_Load()
 {
-    if (!commandLine_.isEmpty()) {
-        FormerDirectory = QDir::currentPath();
-        // A folder that cannot be entered is said so, rather than taken for a folder without the archive.
-        if (!QDir::setCurrent(commandLine_)) {
-            FormerDirectory.clear();
-            refuse("De map \"" + commandLine_ + "\" kan niet geopend worden.");
-            return;
-        }
-    }
-    InitSystemInfo();
-    if (!systemInfo().IsWinNT) {
-        refuse("Dit programma is helaas niet geschikt voor Windows 95/98/ME.");
-        return;
-    }
-    if (!IsUserAdmin()) {
-        refuse("U kunt dit programma alleen correct installeren als beheerder-rechten (Administrator-rights) heeft.");
-        return;
-    }
-    if (!fileExists(Installed::Archive)) {
-        refuse("\"" + Installed::Archive + "\" niet gevonden.");
-        return;
-    }
-    // Checked whole before the pages: a damaged or unsafe archive is refused before anything is written.
-    if (const QString refusal = Installation::archiveRefusal(findFile(Installed::Archive)); !refusal.isEmpty()) {
+    if (const QString refusal = plan_.startRefusal(commandLine_); !refusal.isEmpty()) {
         refuse(refusal);
         return;
     }
@@ -384,9 +365,12 @@ bool SetupFrm::ValidateStep()
     if (CurrentStep == 2) {
         const QString typed = Text1[0]->text(), folder = withHomeFolder(typed);
         if (folder != typed.trimmed()) Text1[0]->setText(folder);
-        if (ValidateTargetFolder(Text1[0]->text(), installation_.createdFolders(),
-                                 [this](const QString &folder) { return confirmOtherInstallation(folder); }))
-            return true;
+        const TargetFolderCheck check =
+            ValidateTargetFolder(Text1[0]->text(), installation_.createdFolders(),
+                                 {[this](const QString &folder) { return confirmOtherInstallation(folder); }, useFolderWithFiles});
+        if (!check.refusal.isEmpty()) showRefusal(check.refusal);
+        if (!check.notMade.isEmpty()) MsgBox(check.notMade, MsgStyle::Exclamation, ErrorTitle);
+        if (check.accepted) return true;
         Text1[0]->setFocus();
         return false;
     }
@@ -396,42 +380,30 @@ bool SetupFrm::ValidateStep()
             name.chop(1);
             Text1[1]->setText(name);
         }
-        const bool accepted = validateStartMenuName(name) && menuFolderFree(name);
-        if (!accepted) Text1[1]->setFocus();
+        const QString refusal = plan_.startMenuRefusal(name);
+        if (!refusal.isEmpty()) {
+            showRefusal(refusal);
+            Text1[1]->setFocus();
+        }
         MessageText = "Doelmap: " + CRLF + "      " + Text1[0]->text() + CRLF + CRLF + "Menu Start map: " + CRLF + "      "
                     + Text1[1]->text();
         Summary->setPlainText(shown(MessageText));
-        return accepted;
+        return refusal.isEmpty();
     }
     return true;
 }
 
-// One uninstall entry names one installation. Installing beside another one is the user's choice;
-// that one keeps its files, its file list and its own uninstaller.
 bool SetupFrm::confirmOtherInstallation(const QString &folder)
 {
-    OtherInstallation.clear();
-    const QString other = RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath");
-    if (other.isEmpty() || isSameFolder(other, folder) || !holdsInstallation(other)) return true;
+    plan_.setOtherInstallation({});
+    const QString other = SetupPlan::installationElsewhere(folder);
+    if (other.isEmpty()) return true;
     if (MsgBox(SetupFrmText::InstalledElsewhere(other, folder), MsgStyle::Question | MsgStyle::YesNo | MsgStyle::DefaultButton2,
                SetupFrmText::AppTitle)
         == MsgAnswer::No)
         return false;
-    OtherInstallation = other;
+    plan_.setOtherInstallation(other);
     return true;
-}
-
-// The other installation's menu entries stay its own: this one may not write over them.
-bool SetupFrm::menuFolderFree(const QString &name)
-{
-    if (OtherInstallation.isEmpty()) return true;
-    const QString theirs = RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath");
-    const QString ours = GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(name).replace('\\', '/');
-    const bool taken = isSameFolder(theirs, ours)
-                    && (QFileInfo::exists(theirs + "/" + Installed::ProgramLink)
-                        || QFileInfo::exists(theirs + "/" + Installed::UninstallerLink));
-    if (taken) MsgBox(SetupFrmText::MenuFolderTaken(name, OtherInstallation), MsgStyle::Exclamation, "Fout");
-    return !taken;
 }
 
 void SetupFrm::CmdBrowse_Click(int index)
@@ -442,25 +414,13 @@ void SetupFrm::CmdBrowse_Click(int index)
         if (!chosen.isEmpty()) Text1[0]->setText(chosen); // a cancelled browse keeps what was typed
         return;
     }
-    const QString chosen = BrowseForFolder(this, "Selecteer een map in de onderstaande lijst en klik daarna op OK.",
-                                           installation_.createdFolders());
-    const QString programs = GetSpecialFolderPath(SpecialFolder::Programs);
-    QString name;
-    if (!chosen.isEmpty() && !programs.isEmpty()) {
-        // Only a folder of the menu can hold menu entries; the field keeps what it had.
-        const std::optional<QString> inside = pathInside(programs, chosen);
-        if (!inside) {
-            MsgBox(SetupFrmText::MenuFolderOutside(chosen, programs), MsgStyle::Exclamation, "Fout");
-            return;
-        }
-        name = *inside;
+    const StartMenuChoice choice = SetupPlan::startMenuNameOf(
+        BrowseForFolder(this, "Selecteer een map in de onderstaande lijst en klik daarna op OK.", installation_.createdFolders()));
+    if (!choice.refusal.isEmpty()) {
+        showRefusal(choice.refusal); // the field keeps what it had
+        return;
     }
-    // The Start-menu name separates its folders with "\".
-    name.replace('/', '\\');
-    if (!name.isEmpty()) name += "\\";
-    name += Installed::ProductName;
-    if (name.startsWith('\\')) name.remove(0, 1);
-    Text1[1]->setText(name);
+    Text1[1]->setText(choice.name);
 }
 
 QString SetupFrm::target() const { return Text1[0]->text().trimmed(); }
@@ -586,5 +546,5 @@ void SetupFrm::Form_Unload(bool &cancel)
         installation_.undo();
     }
     // Back to where the user started, whatever an earlier exit question was answered.
-    if (!FormerDirectory.isEmpty()) QDir::setCurrent(FormerDirectory);
+    if (!plan_.formerDirectory().isEmpty()) QDir::setCurrent(plan_.formerDirectory());
 }

@@ -2,6 +2,7 @@
 // The installer's wizard: welcome, target folder, Start-menu folder, ready, progress, finish.
 #include "forms/Form.h"
 #include "setup/Installation.h"
+#include "setup/SetupPlan.h"
 
 #include <QStringList>
 #include <array>
@@ -29,18 +30,6 @@ inline QString InstalledElsewhere(const QString &other, const QString &target)
          + "\r\n\r\nAls u doorgaat, wordt het ook geïnstalleerd in:\r\n      " + target
          + "\r\n\r\nDe bestaande installatie blijft staan. Elke installatie verwijdert u met haar eigen "
            "\"Verwijder Zandrel tofmaar\".\r\n\r\nToch doorgaan ?";
-}
-// The other installation's menu entries would be overwritten by this one's.
-inline QString MenuFolderTaken(const QString &folder, const QString &other)
-{
-    return "In de menu Start map \"" + folder + "\" staan de snelkoppelingen van de installatie in:\r\n      " + other
-         + "\r\n\r\nKies een andere menu Start map.";
-}
-// Bladeren on the Start-menu page picked a folder that is not part of the menu.
-inline QString MenuFolderOutside(const QString &chosen, const QString &programs)
-{
-    return "De snelkoppelingen kunnen alleen in een map van het menu Start staan:\r\n      " + programs
-         + "\r\n\r\nDe gekozen map ligt daarbuiten:\r\n      " + chosen + "\r\n\r\nKies een map in het menu Start.";
 }
 inline const QString NotAllDone = QStringLiteral("De installatie is voltooid, maar het volgende is niet gelukt:");
 inline const QString Stopped = QStringLiteral("De installatie is gestopt, want ");
@@ -78,10 +67,8 @@ public:
     QString MessageText;
     QString ShortcutFolder;
     int ExitAnswer = 0;
-    QString FormerDirectory;
-    // The folder of the installation the uninstall entry names, when the user chose to install
-    // beside it; "" otherwise.
-    QString OtherInstallation;
+    // The rules behind the pages: the folder setup was started in, the installation this one goes beside.
+    const SetupPlan &plan() const { return plan_; }
 
     std::array<QFrame *, 6> Frame1{};
     std::array<QPushButton *, 3> Command1{};
@@ -119,7 +106,6 @@ private:
     void showStep();
     QPushButton *defaultButton() const;
     bool confirmOtherInstallation(const QString &folder);
-    bool menuFolderFree(const QString &name);
     void refuse(const QString &text);
     QString target() const;
     // Says why the installation stopped, offers to undo what it wrote, and ends the program.
@@ -127,6 +113,7 @@ private:
     void flushQueuedInput();
 
     QString commandLine_;
+    SetupPlan plan_;
     int nextLabel_ = 2;
     Installation installation_;
     bool installing_ = false, asking_ = false, completionPending_ = false, abandoned_ = false;
