@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -127,13 +128,13 @@ QString reachable(const QString &path)
     return copy;
 }
 
-QString rerunAsNobody(const QStringList &needs)
+NobodysRun rerunAsNobody(const QStringList &needs)
 {
-    if (!nobodyRunsHere()) return QString();
+    if (!nobodyRunsHere()) return {NobodysRun::Skipped, "setpriv cannot start a run as another user here"};
     ReachableCopies copies;
     const QString program = copies.copy(QCoreApplication::applicationFilePath());
     for (const QString &path : needs) copies.copy(path);
-    if (!copies.problems().isEmpty()) return "no run as nobody: " + copies.problems();
+    if (!copies.problems().isEmpty()) return {NobodysRun::Failed, "no run as nobody: " + copies.problems()};
     QString function = QTest::currentTestFunction();
     if (QTest::currentDataTag()) function += QString(":") + QTest::currentDataTag();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -145,9 +146,15 @@ QString rerunAsNobody(const QStringList &needs)
     p.setProcessEnvironment(env);
     p.setWorkingDirectory("/tmp");
     p.setProcessChannelMode(QProcess::MergedChannels);
-    if (!startAsNobody(p, {program, function})) return "the run as nobody did not start: " + p.errorString();
+    if (!startAsNobody(p, {program, function})) return {NobodysRun::Failed, "the run as nobody did not start: " + p.errorString()};
     p.waitForFinished(120000);
     const QString said = QString::fromLocal8Bit(p.readAll());
-    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return QString("");
-    return said.isEmpty() ? QString("the run as nobody ended with %1").arg(p.exitCode()) : said;
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+        // A skip in the child is this test's skip, with the child's reason.
+        static const QRegularExpression skip("^SKIP   : (.*)$", QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch skipped = skip.match(said);
+        if (skipped.hasMatch()) return {NobodysRun::Skipped, "as nobody: " + skipped.captured(1)};
+        return {NobodysRun::Passed, QString()};
+    }
+    return {NobodysRun::Failed, said.isEmpty() ? QString("the run as nobody ended with %1").arg(p.exitCode()) : said};
 }

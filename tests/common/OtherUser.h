@@ -69,19 +69,25 @@ private:
 // copies ($ZANTOF_REACHABLE), the copy; else the file itself.
 QString reachable(const QString &path);
 
+// How a run as nobody went: passed, skipped (it cannot be made here, or the child skipped) or failed,
+// with what was said.
+struct NobodysRun {
+    enum Outcome { Passed, Skipped, Failed } outcome = Failed;
+    QString said;
+};
+
 // Runs the current test function (with its current data row) again in a child process as nobody,
 // with copies of the test program and of `needs`, which the child finds through reachable().
-// "" when the child passed, else what went wrong; a null string when no run as nobody can be made here.
-QString rerunAsNobody(const QStringList &needs = {});
+NobodysRun rerunAsNobody(const QStringList &needs = {});
 
 // At the start of a test function: as root, runs it as nobody (the files of the build or the sources
 // it needs given as arguments) and returns from it; as any other user, the test does its checks itself.
 #define RUN_AS_UNPRIVILEGED_USER(...) \
     do { \
         if (::geteuid() == 0) { \
-            const QString said_ = rerunAsNobody(QStringList{__VA_ARGS__}); \
-            if (said_.isNull()) QSKIP("setpriv cannot start a run as another user here"); \
-            if (!said_.isEmpty()) QFAIL(qPrintable(said_)); \
+            const NobodysRun run_ = rerunAsNobody(QStringList{__VA_ARGS__}); \
+            if (run_.outcome == NobodysRun::Skipped) QSKIP(qPrintable(run_.said)); \
+            if (run_.outcome == NobodysRun::Failed) QFAIL(qPrintable(run_.said)); \
             return; \
         } \
     } while (0)
