@@ -74,20 +74,6 @@ inline const char *const OddFileKinds[] = {"fifo", "oversize", "zero"};
 // Whether a shared library whose file name begins with `name` is mapped into this process.
 bool isMapped(const QByteArray &name);
 
-// Acts as the unprivileged user "nobody" (its effective user and group) while it lives, so that
-// permission bits count for tests run as root. ok is false where that cannot be done (not root).
-class AsNobody {
-public:
-    AsNobody();
-    ~AsNobody();
-    AsNobody(const AsNobody &) = delete;
-    AsNobody &operator=(const AsNobody &) = delete;
-    bool ok = false;
-
-private:
-    bool root;
-};
-
 // Makes the writes into `folder` fail while it lives, with real kernel errors where a test can make
 // them: "limit" (a file-size limit of 1 KB as "ulimit -f 1", SIGXFSZ ignored, so a write gets
 // EFBIG), "read-only" (the folder refuses new entries); and injected device faults: "write" (EIO),

@@ -1,5 +1,6 @@
 // PersGeg.Txt, the user's personal data: a file the program could not read whole is never
 // overwritten, and a write that fails at the shut-down says so and leaves the old file whole.
+#include "OtherUser.h"
 #include "ProgramFixture.h"
 
 #include <QDir>

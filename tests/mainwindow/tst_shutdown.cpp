@@ -1,5 +1,6 @@
 // Closing the program: the save question, the personal data written, Cancel keeping it open; and
 // opening and saving a project from the menu.
+#include "OtherUser.h"
 #include "ProgramFixture.h"
 #include "model/ProjectFile.h"
 
@@ -296,7 +297,7 @@ private slots:
         const QByteArray old = projectFile("K1", "Aannemer Bakker");
         folder.write("Woning 3.tof", old);
         QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
-        if (asNobody) QVERIFY(::chown(QFile::encodeName(folder.file("Woning 3.tof")).constData(), 65534, 65534) == 0);
+        if (asNobody) QVERIFY(giveToNobody(folder.file("Woning 3.tof")));
         QVERIFY(::chmod(QFile::encodeName(folder.file("Woning 3.tof")).constData(), 0444) == 0);
         {
             std::optional<AsNobody> nobody;

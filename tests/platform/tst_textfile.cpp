@@ -1,3 +1,4 @@
+#include "OtherUser.h"
 #include "TestSupport.h"
 
 #include "platform/RegularFile.h"
@@ -238,7 +239,7 @@ private slots:
         folder.write("old.txt", old);
         if (throughLink) QVERIFY(QFile::link("old.txt", "link.txt"));
         QVERIFY(::chmod(".", 0777) == 0); // a folder everyone may write in
-        if (nobodysFile) QVERIFY(::chown("old.txt", 65534, 65534) == 0);
+        if (nobodysFile) QVERIFY(giveToNobody("old.txt"));
         QVERIFY(::chmod("old.txt", mode_t(mode)) == 0);
         QString error;
         bool done = false;

@@ -1,6 +1,8 @@
 #pragma once
 // Starts an installed program the way the desktop does, with the box spy preloaded: its message
 // boxes are recorded and answered from a list.
+#include "OtherUser.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,26 +14,30 @@
 struct Run {
     int exitCode = -1;  // -1: still running after the wait, and then stopped
     QStringList boxes;  // "title|text" of every box, in order
+    QString trouble;    // why a run as nobody could not be made: what it cannot reach; "" when it could
 };
 
-// With a user id `asUser` the program runs as that user (and group), through setpriv: only root can.
+// With `asNobody` the program runs as nobody (only root can), with a copy of the spy that nobody can
+// reach; the program and its folder must be reachable as they are.
 inline Run runInstalled(const QString &program, const QString &folder, const QStringList &answers, int waitMs,
-                        const QStringList &arguments = {}, int asUser = -1)
+                        const QStringList &arguments = {}, bool asNobody = false)
 {
     QTemporaryDir logDir;
     const QString log = logDir.filePath("boxes");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    QString started = program;
-    QStringList given = arguments;
-    if (asUser >= 0) {
-        // The spy goes into the program only, not into setpriv; the user must be able to write its log.
-        ::chown(QFile::encodeName(logDir.path()).constData(), uid_t(asUser), gid_t(-1));
-        const QString id = QString::number(asUser);
-        started = "setpriv";
-        given = QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", "env", "LD_PRELOAD=" BOX_SPY, program} + arguments;
+    ReachableCopies copies;
+    QString spy = BOX_SPY;
+    Run run;
+    if (asNobody) {
+        giveToNobody(logDir.path()); // nobody writes the log
+        spy = copies.copy(BOX_SPY);
+        copies.need(program, true);
+        copies.need(folder);
+        run.trouble = copies.problems();
+        if (!run.trouble.isEmpty()) return run;
     } else {
-        env.insert("LD_PRELOAD", BOX_SPY);
+        env.insert("LD_PRELOAD", spy);
     }
     env.insert("ZANTOF_BOXSPY", log);
     env.insert("ZANTOF_BOXSPY_ANSWERS", answers.join(','));
@@ -40,9 +46,16 @@ inline Run runInstalled(const QString &program, const QString &folder, const QSt
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(started, given);
-    Run run;
-    if (!p.waitForStarted(10000)) return run;
+    if (asNobody) {
+        // The spy goes into the program only, not into setpriv.
+        if (!startAsNobody(p, QStringList{program} + arguments, spy)) {
+            run.trouble = "setpriv did not start: " + p.errorString();
+            return run;
+        }
+    } else {
+        p.start(program, arguments);
+        if (!p.waitForStarted(10000)) return run;
+    }
     if (p.waitForFinished(waitMs)) {
         run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     } else {

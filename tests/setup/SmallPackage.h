@@ -1,7 +1,9 @@
 #pragma once
 // The entries of a small package: the two programs and a catalogue file, and the shared runtime the
-// build makes. For the tests that are given SHARED_RUNTIME and SHARED_RUNTIME_VERSION.
+// build makes (its copies in a run as nobody). For the tests that are given SHARED_RUNTIME and
+// SHARED_RUNTIME_VERSION.
 #include "Archive.h"
+#include "OtherUser.h"
 #include "SetupSandbox.h"
 
 inline QList<Item> programs()
@@ -10,5 +12,6 @@ inline QList<Item> programs()
 }
 inline QList<Item> sharedRuntime()
 {
-    return {{"SYS/libztshare.so", readFile(SHARED_RUNTIME)}, {"SYS/libztshare.so.version", readFile(SHARED_RUNTIME_VERSION)}};
+    return {{"SYS/libztshare.so", readFile(reachable(SHARED_RUNTIME))},
+            {"SYS/libztshare.so.version", readFile(reachable(SHARED_RUNTIME_VERSION))}};
 }

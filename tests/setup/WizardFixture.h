@@ -1,6 +1,7 @@
 #pragma once
 // The installer's wizard as setup starts it, in a sandbox home, with scripted dialogs and an end of
 // the program that is recorded instead of carried out.
+#include "OtherUser.h"
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/Register.h"
@@ -25,7 +26,7 @@ struct Wizard {
     QString startFolder = QDir::currentPath();
 
     // The test program is no setup: a component's registration starts the real one.
-    Wizard() : previousProgram(setRegistrationProgram(SETUP_PROGRAM))
+    Wizard() : previousProgram(setRegistrationProgram(reachable(SETUP_PROGRAM)))
     {
         Form::setProgramEndHandler([this](int code) { ended = code; });
     }
@@ -108,6 +109,9 @@ private:
         return "the wizard's window is gone (program ended with " + QString::number(ended) + "; " + shownText() + ")";
     }
 };
+
+// What of the build the wizard reads or starts, for a run as nobody.
+inline QStringList wizardFiles() { return {SETUP_PROGRAM, SHARED_RUNTIME, SHARED_RUNTIME_VERSION}; }
 
 // The question setup asks when an installation stands in another folder.
 inline QString otherInstallationQuestion(const QString &other, const QString &target)

@@ -1,6 +1,6 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
-#include "Unprivileged.h"
+#include "OtherUser.h"
 #include "setup/ZanSetup.h"
 
 #include <QFileInfo>

@@ -348,15 +348,17 @@ private slots:
         const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
         const QString uninst = entryProgram(links + "/" + Installed::UninstallerLink);
         QCOMPARE(uninst, target + "/uninst");
-        const int user = ::geteuid() == 0 ? 65534 : -1; // root ignores modes: nobody then
-        if (user >= 0) QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", z.box.root()}), 0);
+        const bool asNobody = ::geteuid() == 0; // root ignores modes
+        if (asNobody && !nobodyRunsHere()) QSKIP("setpriv cannot start a run as another user here");
+        if (asNobody) QVERIFY(giveToNobody(z.box.root()));
         QVERIFY(QFile::setPermissions(target + "/IMG", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
         QStringList pictures;
         for (const QString &name : archiveNames(QString(PACKAGE_DIR) + "/ZanTof.zip"))
             if (name.startsWith("IMG/") && !name.endsWith('/')) pictures << name;
         QVERIFY(pictures.size() > 10);
-        const Run run = runInstalled(uninst, target, {"Yes", "OK"}, 20000, {}, user);
+        const Run run = runInstalled(uninst, target, {"Yes", "OK"}, 20000, {}, asNobody);
+        QVERIFY2(run.trouble.isEmpty(), qPrintable(run.trouble));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, pictures.mid(0, 10)) + "\\nen "
                                              + QString::number(pictures.size() - 10) + " andere\\n\\n" + RunAgain}));
@@ -368,7 +370,8 @@ private slots:
         QVERIFY(QFile::exists(z.box.components() + "/libztshare.so"));
 
         QVERIFY(QFile::setPermissions(target + "/IMG", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const Run again = runInstalled(uninst, target, {"Yes", "Yes", "OK"}, 20000, {}, user);
+        const Run again = runInstalled(uninst, target, {"Yes", "Yes", "OK"}, 20000, {}, asNobody);
+        QVERIFY2(again.trouble.isEmpty(), qPrintable(again.trouble));
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(again.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
         QCOMPARE(sorted(z.box.everything()), clean(z.box));

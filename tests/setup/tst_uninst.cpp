@@ -1,7 +1,7 @@
 #include "NotAFile.h"
 #include "SetupSandbox.h"
 #include "TestSupport.h"
-#include "Unprivileged.h"
+#include "OtherUser.h"
 #include "setup/FolderLock.h"
 #include "setup/Installed.h"
 #include "setup/Registry.h"

@@ -1,5 +1,5 @@
-#include "Archive.h"
-#include "Unprivileged.h"
+#include "OtherUser.h"
+#include "SmallPackage.h"
 #include "WizardFixture.h"
 #include "WorkerProbes.h"
 #include "setup/Installed.h"
@@ -27,12 +27,7 @@ QString makeSource(const Sandbox &box, QList<Item> sys = {}, QList<Item> extra =
 {
     const QString folder = box.root() + "/source";
     QDir().mkpath(folder);
-    QList<Item> items = {{"ZanTof", "#!/bin/sh\n", S_IFREG | 0755},
-                         {"uninst", "#!/bin/sh\n", S_IFREG | 0755},
-                         {"Basis.TXT", "Timmerfabriek\r\n"}};
-    if (sys.isEmpty())
-        sys = {{"SYS/libztshare.so", readFile(SHARED_RUNTIME)}, {"SYS/libztshare.so.version", readFile(SHARED_RUNTIME_VERSION)}};
-    makeArchive(folder + "/ZanTof.zip", items + sys + extra);
+    makeArchive(folder + "/ZanTof.zip", programs() + (sys.isEmpty() ? sharedRuntime() : sys) + extra);
     return folder;
 }
 
@@ -196,7 +191,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, message);
-        if (path.startsWith("@")) RUN_AS_UNPRIVILEGED_USER();
+        if (path.startsWith("@")) RUN_AS_UNPRIVILEGED_USER(wizardFiles());
         Wizard z;
         const QString source = makeSource(z.box);
         const QString shared = z.box.root() + "/gedeeld";
@@ -772,7 +767,7 @@ private slots:
     {
         QFETCH(QString, trouble);
         QFETCH(QString, reason);
-        if (trouble == "read-only") RUN_AS_UNPRIVILEGED_USER();
+        if (trouble == "read-only") RUN_AS_UNPRIVILEGED_USER(wizardFiles());
         Wizard z;
         const QString source = makeSource(z.box);
         if (trouble == "file") writeFile(z.box.components(), "in de weg");
@@ -796,11 +791,11 @@ private slots:
     // on, and the copy is listed once.
     void aFailedCopyIsListedOnce()
     {
-        RUN_AS_UNPRIVILEGED_USER();
+        RUN_AS_UNPRIVILEGED_USER(wizardFiles());
         Wizard z;
         const QString source = makeSource(z.box);
         const QString components = z.box.components();
-        writeFile(components + "/libztshare.so", readFile(SHARED_RUNTIME));
+        writeFile(components + "/libztshare.so", readFile(reachable(SHARED_RUNTIME)));
         writeFile(components + "/libztshare.so.version", "1.0.0.0");
         QVERIFY(setFolderWritable(components, false));
         QVERIFY(z.start(source));
