@@ -53,10 +53,15 @@ void TextField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     if (!leave.leaving(event)) return;
+    if (FieldLeave::settle(this, !checkAsLeaving())) emit LostFocus();
+}
+
+bool TextField::checkAsLeaving()
+{
     leavingField();
     bool cancel = false;
-    if (!leave.refusedBefore(text())) emit Validate(cancel);
-    if (leave.settle(this, cancel, text())) emit LostFocus();
+    emit Validate(cancel);
+    return !cancel;
 }
 
 void TextField::mousePressEvent(QMouseEvent *event)

@@ -9,6 +9,11 @@ class TextField : public QLineEdit {
 public:
     explicit TextField(QWidget *parent = nullptr);
 
+    // Checks the value as leaving the field does, for a command that acts while the focus stays in
+    // it (a menu item, a shortcut, a button pressed by its key). False when the check refused it: the
+    // command stops and the focus stays here.
+    bool checkAsLeaving();
+
     // What the user was last told when typing or pasting was refused; "" when nothing was refused.
     QString refusalNotice() const { return refusalNotice_; }
 
