@@ -464,6 +464,29 @@ private slots:
         QCOMPARE(p.state().MarkCount, int16(0));
         VERIFY_DIALOGS(p.dialogs);
     }
+
+    // "Nieuw" is an Enter keystroke: on a focused button it presses the button, as Enter itself does.
+    void nieuwPressesTheFocusedButton()
+    {
+        TestFolder folder;
+        Program p;
+        RecordingWindowOpener opener;
+        QVERIFY(p.start());
+        p.newMark("A");
+        HoofdScherm &s = p.s();
+        s.Command1[HoofdScherm::NewMark]->setFocus(Qt::TabFocusReason);
+        p.dialogs.answer(MsgAnswer::Yes, "Merk \"B\" niet gevonden.\r\n\r\nWilt u een nieuw merk aanmaken ?",
+                         "Nieuwe kozijn tekening");
+        p.frame->Nieuw->trigger();
+        QCOMPARE(p.marks(), (QStringList{"A", "B"}));
+
+        s.Num1[0]->setValue(1200);
+        s.Num1[1]->setValue(1500);
+        s.Command2[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.Command2[0], Qt::Key_Return);
+        QCOMPARE(opener.openedFrom(WindowKind::Shape).size(), 1);
+        VERIFY_DIALOGS(p.dialogs);
+    }
 };
 
 QTEST_MAIN(TestStartup)
