@@ -162,7 +162,7 @@ void HoofdScherm::storePersonalData()
 
 bool HoofdScherm::takeScreenEdits()
 {
-    if (!focusedFieldPasses() || !lookUpTypedMark()) return false;
+    if (!enteredFieldPasses() || !lookUpTypedMark()) return false;
     SaveRec();
     storePersonalData();
     return true;
@@ -173,7 +173,7 @@ bool HoofdScherm::takeScreenEdits()
 void HoofdScherm::Command1_Click(int index)
 {
     if (helpClick("Command1", index)) return;
-    if (!focusedFieldPasses() || !lookUpTypedMark()) return;
+    if (!enteredFieldPasses() || !lookUpTypedMark()) return;
     MarkList marks(Project());
     SaveRec();
     switch (index) {
@@ -218,10 +218,11 @@ void HoofdScherm::Text1_LostFocus(int index)
     leavingMarkField = false;
 }
 
-bool HoofdScherm::focusedFieldPasses()
+bool HoofdScherm::enteredFieldPasses()
 {
-    auto *field = qobject_cast<TextField *>(focusWidget());
-    return !field || field->checkAsLeaving();
+    for (TextField *field : findChildren<TextField *>())
+        if (!field->checkBeforeCommand()) return false;
+    return true;
 }
 
 bool HoofdScherm::lookUpTypedMark()
@@ -385,7 +386,7 @@ void HoofdScherm::Command2_Click(int index)
     if (index < 0 || index >= ShapeCodes::BasicShapeCount) return;
     FocusedShapeButton = index; // a click gives the button the focus first
     if (helpClick("Command2", index)) return;
-    if (!focusedFieldPasses() || !lookUpTypedMark()) return;
+    if (!enteredFieldPasses() || !lookUpTypedMark()) return;
     if (const auto problem = checkSizesForShape(Num1[WidthField]->value(), Num1[HeightField]->value())) {
         MsgBox(problem->message, MsgStyle::Exclamation, ErrorTitle);
         Num1[problem->size == FrameSize::Width ? WidthField : HeightField]->setFocus();

@@ -79,9 +79,9 @@ private:
     void loadFactoryDefaults();
     void showPersonalData();
     void storePersonalData();
-    // A command that acts while the focus stays in a field (a menu item, a shortcut, a button pressed
-    // by its key) checks that field as leaving it does; false when the check refused its value.
-    bool focusedFieldPasses();
+    // A command checks the field the user is in as leaving it does (the focus may stay there, or have
+    // gone on unheard); false when the check refused its value.
+    bool enteredFieldPasses();
     // A label typed into the mark field but not looked up yet (a command left the field without
     // moving the focus) is looked up as leaving the field does, so that storing the screen never
     // renames a mark. False when the label found no mark and the user made none.

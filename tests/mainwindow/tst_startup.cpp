@@ -18,7 +18,8 @@ const QStringList FullFields{"12345",        "Bouwbedrijf De Vries", "Jan de Vri
                              "Nieuwbouw 8 woningen", "jan@devries-bouw.example", "smtp.devries-bouw.example"};
 
 // The ways a user tries to leave a field of the main screen.
-const QStringList LeavingWays{"click on Overzicht", "click on a shape button", "click on the send button",
+const QStringList LeavingWays{"click on Overzicht", "click on Overzicht, window not active yet",
+                              "click on a shape button", "click on the send button",
                               "click into another field", "Tab", "Shift+Tab", "Space on Overzicht",
                               "menu Opslaan", "menu Verzend tekeningen", "menu Afsluiten", "Ctrl+S", "Ctrl+O",
                               "Esc"};
@@ -33,6 +34,13 @@ void tryToLeave(Program &p, QWidget *field, const QString &way)
         QTest::mousePress(target, Qt::LeftButton);
     };
     if (way == "click on Overzicht") click(s.Command1[HoofdScherm::OverviewButton]);
+    if (way == "click on Overzicht, window not active yet") {
+        // Without a window manager nothing gives the window its activation back after the box; the
+        // window system activates it for the click only once the click is in.
+        QApplication::setActiveWindow(nullptr);
+        QTest::mouseClick(s.Command1[HoofdScherm::OverviewButton], Qt::LeftButton);
+        QApplication::setActiveWindow(p.frame);
+    }
     if (way == "click on a shape button") click(s.Command2[1]);
     if (way == "click on the send button") click(s.Command3[HoofdScherm::SendButton]);
     if (way == "click into another field") click(s.Text1[HoofdScherm::DescriptionField]);

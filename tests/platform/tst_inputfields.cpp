@@ -153,15 +153,50 @@ private slots:
             QVERIFY(w.number->hasFocus());
         }
         // A command that acts without the focus moving checks the value as leaving does.
-        QVERIFY(!w.number->checkAsLeaving());
+        QVERIFY(!w.number->checkBeforeCommand());
         QVERIFY(w.number->hasFocus());
+        QVERIFY(w.text->checkBeforeCommand()); // the user is not in that one
 
         // A new value is checked afresh.
         seen.clear();
         QTest::keyClicks(w.number, "0"); // 500
-        QVERIFY(w.number->checkAsLeaving());
+        QVERIFY(w.number->checkBeforeCommand());
         w.other->setFocus(Qt::TabFocusReason);
         QCOMPARE(seen, (QStringList{"validate", "validate", "lost"}));
+        QVERIFY(w.other->hasFocus());
+        QVERIFY(w.number->checkBeforeCommand());
+        QCOMPARE(seen.size(), 3); // left: nothing more to check
+    }
+
+    // A window that is not active yet moves the focus without a word to the field (a click on it
+    // before the window system activates it): the next command checks the field the user was in.
+    void aFocusMovedUnheardIsCheckedByTheNextCommand()
+    {
+        Window w;
+        int checks = 0;
+        connect(w.number, &NumericField::Validate, [&](bool &cancel) {
+            ++checks;
+            cancel = w.number->value() < 100;
+        });
+        w.number->setFocus();
+        QTest::keyClicks(w.number, "50");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QApplication::setActiveWindow(nullptr);
+            w.other->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(checks, attempt - 1); // unheard
+            QVERIFY(!w.number->checkBeforeCommand());
+            QCOMPARE(checks, attempt);
+            QApplication::setActiveWindow(&w.widget);
+            QVERIFY(w.number->hasFocus());
+        }
+        // Passed, the field is left there and then.
+        QApplication::setActiveWindow(nullptr);
+        w.other->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.number, "0");
+        QVERIFY(w.number->checkBeforeCommand());
+        QVERIFY(w.number->checkBeforeCommand());
+        QCOMPARE(checks, 3);
+        QApplication::setActiveWindow(&w.widget);
         QVERIFY(w.other->hasFocus());
     }
 

@@ -14,12 +14,17 @@ class QWidget;
 
 class FieldLeave {
 public:
-    void focusIn() { hasFocus = true; }
+    void focusIn() { entered_ = true; }
+    // The user is in the field: it had the focus and was not left since (a refusal keeps the user in it).
+    bool entered() const { return entered_; }
     // True when the focus change leaves the field.
     bool leaving(const QFocusEvent *event);
-    // After the validation notification: true when the move stands. On a refusal puts the focus back.
-    static bool settle(QWidget *field, bool refused);
+    // The field was left without a focus change it heard of.
+    void left() { entered_ = false; }
+    // After the validation notification: true when the move stands. On a refusal the user stays in
+    // the field and the focus goes back into it.
+    bool settle(QWidget *field, bool refused);
 
 private:
-    bool hasFocus = false;
+    bool entered_ = false;
 };
