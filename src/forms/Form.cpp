@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 QList<Form *> loadedList;
@@ -174,6 +176,7 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    if (pressFocusedButton(event)) return;
     const bool help = event->key() == Qt::Key_F1 && helpTopic();
     const bool escape = event->key() == Qt::Key_Escape && unloadsOnEscape();
     if (!help && !escape) {
@@ -182,6 +185,20 @@ void Form::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     Form_KeyDown(help ? KeyCode::F1 : KeyCode::Escape);
+}
+
+bool Form::pressFocusedButton(QKeyEvent *event)
+{
+    // Outside a dialog Qt's push and tool buttons take no Enter of their own (a push button only as a
+    // dialog's default), so it comes on to the window: Enter presses the focused button, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button)) return false;
+    if (!button->isEnabled()) return false;
+    event->accept();
+    if (!event->isAutoRepeat()) button->click(); // held down, it presses once, as Space does
+    return true;
 }
 
 void Form::Form_KeyDown(int keyCode)

@@ -11,8 +11,9 @@
 // user comes back from another program; none of that counts. Form_Activate (and, for a registered
 // window, the close-above step) runs only when activation moves to a different window of ours.
 //
-// Keys: F1 shows the window's help topic and Esc unloads the window, where the window says so
-// (helpTopic(), unloadsOnEscape()); every other key goes on to the window's parent.
+// Keys: Enter presses the focused push or tool button, as Space does; F1 shows the window's help
+// topic and Esc unloads the window, where the window says so (helpTopic(), unloadsOnEscape()); every
+// other key goes on to the window's parent.
 #include "FormLevelStack.h"
 #include "KeyCodes.h"
 #include "WindowOpener.h"
@@ -83,6 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool pressFocusedButton(QKeyEvent *event);
     void forget();
     static Form *topmostVisible();
 

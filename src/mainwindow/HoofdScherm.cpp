@@ -153,7 +153,7 @@ void HoofdScherm::storePersonalData()
 
 bool HoofdScherm::takeScreenEdits()
 {
-    if (!lookUpTypedMark()) return false;
+    if (!enteredFieldPasses() || !lookUpTypedMark()) return false;
     SaveRec();
     storePersonalData();
     return true;
@@ -164,7 +164,7 @@ bool HoofdScherm::takeScreenEdits()
 void HoofdScherm::Command1_Click(int index)
 {
     if (helpClick("Command1", index)) return;
-    if (!lookUpTypedMark()) return;
+    if (!enteredFieldPasses() || !lookUpTypedMark()) return;
     MarkList marks(Project());
     SaveRec();
     switch (index) {
@@ -207,6 +207,13 @@ void HoofdScherm::Text1_LostFocus(int index)
     leavingMarkField = true;
     lookUpMark();
     leavingMarkField = false;
+}
+
+bool HoofdScherm::enteredFieldPasses()
+{
+    for (TextField *field : findChildren<TextField *>())
+        if (!field->checkBeforeCommand()) return false;
+    return true;
 }
 
 bool HoofdScherm::lookUpTypedMark()
@@ -370,7 +377,7 @@ void HoofdScherm::Command2_Click(int index)
     if (index < 0 || index >= ShapeCodes::BasicShapeCount) return;
     FocusedShapeButton = index; // a click gives the button the focus first
     if (helpClick("Command2", index)) return;
-    if (!lookUpTypedMark()) return;
+    if (!enteredFieldPasses() || !lookUpTypedMark()) return;
     if (const auto problem = checkSizesForShape(Num1[WidthField]->value(), Num1[HeightField]->value())) {
         MsgBox(problem->message, MsgStyle::Exclamation, ErrorTitle);
         Num1[problem->size == FrameSize::Width ? WidthField : HeightField]->setFocus();

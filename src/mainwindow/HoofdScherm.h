@@ -80,6 +80,9 @@ private:
     void showStartDefaults(const StartDefaults &start);
     void showPersonalData();
     void storePersonalData();
+    // A command checks the field the user is in as leaving it does (the focus may stay there, or have
+    // gone on unheard); false when the check refused its value.
+    bool enteredFieldPasses();
     // A label typed into the mark field but not looked up yet (a command left the field without
     // moving the focus) is looked up as leaving the field does, so that storing the screen never
     // renames a mark. False when the label found no mark and the user made none.

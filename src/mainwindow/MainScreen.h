@@ -11,9 +11,9 @@ public:
     // "Openen...": the project file chosen in the open dialog.
     virtual void OpenFile() = 0;
     // What the user typed on the screen goes into the project: the mark on screen and the
-    // personal data. Before anything saves, sends or leaves the mark. A label typed into the mark
-    // field is looked up first, as leaving the field does; false when the user refused it there:
-    // the command stops.
+    // personal data. Before anything saves, sends or leaves the mark. The field that has the focus
+    // is checked first and a label typed into the mark field looked up, as leaving the field does;
+    // false when the check refused the value or the user refused the label: the command stops.
     virtual bool takeScreenEdits() = 0;
     virtual void MenuHelp() = 0;
 

@@ -1,4 +1,4 @@
-// The window base class on the form-level stack, with Qt's own activations, and its F1 and Esc.
+// The window base class on the form-level stack, with Qt's own activations, and its Enter, F1 and Esc.
 #include "TestSupport.h"
 #include "app/ProjectFormLevels.h"
 #include "forms/Form.h"
@@ -7,9 +7,12 @@
 #include "platform/Clock.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -248,6 +251,94 @@ private slots:
         QCOMPARE(opener.help[0].from.data(), outer.data());
         QTest::keyClick(inner, Qt::Key_Escape);
         QVERIFY(!outer->isLoaded());
+    }
+
+    // Enter presses the focused push or tool button of any window, as Space does: not a check box, not
+    // with Ctrl, Alt or Shift, and once however long the key is held.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focused"); // "push", "tool", "check" or "field"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses"); // of the focused control
+        QTest::newRow("Enter on a push button") << "push" << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("keypad Enter") << "push" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space, as before") << "push" << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Enter on a tool button") << "tool" << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Ctrl+Enter") << "push" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+Enter") << "push" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("Alt+Enter") << "push" << int(Qt::Key_Return) << int(Qt::AltModifier) << 0;
+        QTest::newRow("Enter on a check box") << "check" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+        QTest::newRow("Enter in a field") << "field" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        // A button in a window hosted by another, as the main screen's are.
+        QPointer<TestForm> frame = new TestForm("frame", nullptr, Form::Kind::Frame, false);
+        frame->load();
+        QPointer<TestForm> w = open("window", frame, Form::Kind::Hosted);
+        frame->show();
+        QMap<QString, QAbstractButton *> buttons{
+            {"push", new QPushButton("Nieuw", w)}, {"tool", new QToolButton(w)}, {"check", new QCheckBox(w)}};
+        auto *field = new QLineEdit(w);
+        for (QWidget *c : w->findChildren<QWidget *>()) c->show();
+        QMap<QString, int> pressed;
+        for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
+            connect(it.value(), &QAbstractButton::clicked, [&pressed, name = it.key()] { ++pressed[name]; });
+        QWidget *target = focused == "field" ? static_cast<QWidget *>(field) : buttons[focused];
+        QApplication::setActiveWindow(frame);
+        target->setFocus(Qt::TabFocusReason);
+        QVERIFY(target->hasFocus());
+
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pressed.value(focused), presses);
+        QCOMPARE(pressed.size(), presses); // no other control pressed
+        QVERIFY(!buttons["check"]->isChecked());
+        QVERIFY(w->isLoaded() && frame->isLoaded());
+
+        // Held down: the keyboard repeats the press, the button is pressed once.
+        if (presses == 1 && key != Qt::Key_Space) {
+            pressed.clear();
+            QTest::keyPress(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            for (int i = 0; i < 3; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), "\r", true);
+                QApplication::sendEvent(target, &repeat);
+            }
+            QTest::keyRelease(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(pressed.value(focused), 1);
+        }
+    }
+
+    // A message box over a window keeps Qt's own Enter: the box's focused button, nothing of the window.
+    void aMessageBoxKeepsItsOwnEnter()
+    {
+        QPointer<TestForm> w = open("window");
+        auto *own = new QPushButton("Nieuw", w);
+        own->show();
+        int ownPresses = 0;
+        connect(own, &QPushButton::clicked, [&] { ++ownPresses; });
+        QApplication::setActiveWindow(w);
+        own->setFocus(Qt::TabFocusReason);
+
+        for (const bool moved : {false, true}) {
+            QMessageBox box(QMessageBox::Question, "Verzenden",
+                            "Wilt u de tekening(en) nu verzenden naar de timmerfabiek ?",
+                            QMessageBox::Yes | QMessageBox::No, w);
+            box.setDefaultButton(QMessageBox::No);
+            box.show();
+            QApplication::setActiveWindow(&box);
+            // The box opens on its default button; the user may move the focus to the other one.
+            QAbstractButton *focused = box.button(moved ? QMessageBox::Yes : QMessageBox::No);
+            focused->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused, Qt::Key_Return);
+            QCOMPARE(box.clickedButton(), focused);
+            QVERIFY(!box.isVisible());
+            QCOMPARE(ownPresses, 0);
+        }
     }
 
 private:

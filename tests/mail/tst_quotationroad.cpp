@@ -2,9 +2,7 @@
 // filled, "Verzend tekeningen" sends it, the factory's SMTP server receives the request with its
 // drawing file, and "EMail.log" holds the line "Verzonden". The marks overview sends once more and
 // shows the log.
-#include "ProgramFixture.h"
-#include "MailServer.h"
-#include "app/AppWindowOpener.h"
+#include "SendingFixture.h"
 #include "drawing/window/TekenForm.h"
 #include "mail/window/EMail.h"
 #include "mail/window/OvzEMail.h"
@@ -32,13 +30,11 @@ private slots:
 
 void TestQuotationRoad::drawnMarkToTheFactory()
 {
-    MailServer server;
+    SendingProgram run;
+    MailServer &server = run.server;
     QVERIFY2(server.isRunning(), "the test SMTP server did not start (python3-aiosmtpd)");
-    TestFolder folder;
-    AppWindowOpener windows;
-    ScopedWindowOpener installed(&windows);
-    setFixedNow(QDateTime(QDate(2026, 12, 7), QTime(9, 5, 0), Qt::OffsetFromUTC, 3600));
-    Program p;
+    const TestFolder &folder = run.folder;
+    Program &p = run.p;
     QVERIFY(p.start());
     const QString factory = "offerte@voorbeeld-timmerfabriek.example"; // line 2 of the catalogue's Basis.TXT
     QCOMPARE(p.state().FactoryEMail, factory);

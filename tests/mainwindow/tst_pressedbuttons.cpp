@@ -58,8 +58,9 @@ private slots:
         if (!markField) QVERIFY(field->hasFocus()); // the check kept the user in the field
         saveShot(p.frame, "pressed-" + button);
 
-        // The next click is a click as always.
+        // The next click is a click as always, once the check lets the user go.
         if (b == s.Command1[HoofdScherm::FirstMark]) {
+            if (!markField) field->setText("jan@bouw.nl");
             QApplication::setActiveWindow(p.frame);
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(p.state().CurrentMarkIndex, int16(0));

@@ -1,8 +1,10 @@
 // The send command: its confirmation, the mark on screen stored, then the project and the mail
 // fields checked in that order, each failure with its own message.
 #include "MarkBuilder.h"
-#include "ProgramFixture.h"
+#include "SendingFixture.h"
+#include "mail/window/EMail.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,59 @@ private slots:
         p.frame->Send->trigger();
         QCOMPARE(p.state().FrameRecords[0].Width, int16(0));
         VERIFY_DIALOGS(p.dialogs);
+    }
+
+    // A complete mark 1000 wide, 50 typed into "Breedte": the send button and the menu's send are
+    // refused as often as they are tried; no drawing file is written and nothing goes out. Once the
+    // field holds a width the check lets pass, the drawing file carries that one.
+    void aRefusedWidthNeverReachesTheDrawingFile()
+    {
+        SendingProgram run;
+        QVERIFY2(run.server.isRunning(), "the test SMTP server did not start (python3-aiosmtpd)");
+        Program &p = run.p;
+        QVERIFY(p.start());
+        HoofdScherm &s = p.s();
+        p.newMark("A", 1000, 2000);
+        makeSendable(p.state().FrameRecords[0]);
+        s.Text1[11]->setText("jan@devries.example");
+        s.Text1[12]->setText(run.server.address());
+        s.Combo1[1]->setListIndex(0); // "Standaard"
+
+        NumericField *width = s.Num1[0];
+        width->setFocus(Qt::MouseFocusReason);
+        width->clear();
+        QTest::keyClicks(width, "50");
+        const QString refused = "Ongeldige breedte opgegeven !";
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QPushButton *send = s.Command3[HoofdScherm::SendButton];
+            p.dialogs.answer(MsgAnswer::OK, refused, "FOUTMELDING");
+            p.dialogs.onNext([send] { QTest::mouseRelease(send, Qt::LeftButton); });
+            QTest::mousePress(send, Qt::LeftButton);
+            p.dialogs.answer(MsgAnswer::Yes, Confirm).answer(MsgAnswer::OK, refused, "FOUTMELDING");
+            p.frame->Send->trigger();
+            QCOMPARE(p.dialogs.pending(), 0);
+            QVERIFY(width->hasFocus());
+        }
+        QCOMPARE(QDir().entryList({"*.TEK"}, QDir::Files), QStringList());
+        QCOMPARE(run.server.count(), 0);
+        QCOMPARE(p.state().FrameRecords[0].Width, int16(1000));
+
+        width->clear();
+        QTest::keyClicks(width, "900");
+        p.dialogs.answer(MsgAnswer::Yes, Confirm)
+            .answer(MsgAnswer::OK, "De tekeningen zijn verzonden naar de timmerfabriek", "Zandrel tofmaar");
+        p.frame->Send->trigger();
+        const auto sending = [] {
+            for (Form *f : Form::loadedForms())
+                if (qobject_cast<EMail *>(f)) return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(p.dialogs.pending() == 0 && !sending(), 20000);
+        VERIFY_DIALOGS(p.dialogs);
+        QCOMPARE(run.server.count(), 1);
+        const QByteArray drawing = run.folder.read("261207-0905.TEK");
+        QVERIFY2(drawing.contains("\r\n;900;2000\r\n"), drawing.constData());
+        p.settle();
     }
 
     void theMainScreenIsTheFirstLevelAndClosesWhatIsAbove()

@@ -1,6 +1,8 @@
 // Start-up of the program: the catalogue check, the personal data, the timber types and the
 // factory defaults; the field checks of the main screen; the frame window's menu.
+#include "MarkBuilder.h"
 #include "ProgramFixture.h"
+#include "forms/RecordingWindowOpener.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,45 @@ const QByteArray FullPersGeg = "12345\r\nBouwbedrijf De Vries\r\nJan de Vries\r\
 const QStringList FullFields{"12345",        "Bouwbedrijf De Vries", "Jan de Vries",         "Dorpsstraat 12",
                              "1234 AB",      "Ergenshuizen",         "0123-111222",          "0123-111223",
                              "Nieuwbouw 8 woningen", "jan@devries-bouw.example", "smtp.devries-bouw.example"};
+
+// The ways a user tries to leave a field of the main screen.
+const QStringList LeavingWays{"click on Overzicht", "click on Overzicht, window not active yet",
+                              "click on a shape button", "click on the send button",
+                              "click into another field", "Tab", "Shift+Tab", "Space on Overzicht",
+                              "menu Opslaan", "menu Verzend tekeningen", "menu Afsluiten", "Ctrl+S", "Ctrl+O",
+                              "Esc"};
+
+// One try to leave the focused field `field` in the way named. A click's release comes while the box
+// of the field's check is up, as it does when the check refuses the move the press made.
+void tryToLeave(Program &p, QWidget *field, const QString &way)
+{
+    HoofdScherm &s = p.s();
+    const auto click = [&p](QWidget *target) {
+        p.dialogs.onNext([target] { QTest::mouseRelease(target, Qt::LeftButton); });
+        QTest::mousePress(target, Qt::LeftButton);
+    };
+    if (way == "click on Overzicht") click(s.Command1[HoofdScherm::OverviewButton]);
+    if (way == "click on Overzicht, window not active yet") {
+        // Without a window manager nothing gives the window its activation back after the box; the
+        // window system activates it for the click only once the click is in.
+        QApplication::setActiveWindow(nullptr);
+        QTest::mouseClick(s.Command1[HoofdScherm::OverviewButton], Qt::LeftButton);
+        QApplication::setActiveWindow(p.frame);
+    }
+    if (way == "click on a shape button") click(s.Command2[1]);
+    if (way == "click on the send button") click(s.Command3[HoofdScherm::SendButton]);
+    if (way == "click into another field") click(s.Text1[HoofdScherm::DescriptionField]);
+    if (way == "Tab") QTest::keyClick(field, Qt::Key_Tab);
+    if (way == "Shift+Tab") QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+    // The keyboard presses the button while the focus stays in the field, as a button's own key does.
+    if (way == "Space on Overzicht") QTest::keyClick(s.Command1[HoofdScherm::OverviewButton], Qt::Key_Space);
+    if (way == "menu Opslaan") p.frame->Save->trigger();
+    if (way == "menu Verzend tekeningen") p.frame->Send->trigger();
+    if (way == "Ctrl+S") QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    if (way == "menu Afsluiten") p.frame->Afsluiten->trigger();
+    if (way == "Ctrl+O") QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
+    if (way == "Esc") QTest::keyClick(field, Qt::Key_Escape);
+}
 
 QStringList personalFields(HoofdScherm &s)
 {
@@ -285,8 +326,9 @@ private slots:
         } else {
             QCOMPARE(p.dialogs.shown.last().style, MsgStyle::Exclamation);
             QVERIFY(field->hasFocus()); // the move is refused ...
+            p.dialogs.answer(MsgAnswer::OK, message, title);
             p.s().Text1[1]->setFocus(Qt::TabFocusReason);
-            QVERIFY(p.s().Text1[1]->hasFocus()); // ... once: the same value again lets the user go
+            QVERIFY(field->hasFocus()); // ... again for the same value
         }
         VERIFY_DIALOGS(p.dialogs);
     }
@@ -305,6 +347,75 @@ private slots:
         QApplication::setActiveWindow(p.frame);
         QVERIFY(p.s().Num1[0]->hasFocus());
         VERIFY_DIALOGS(p.dialogs); // no message was shown
+    }
+
+    // A value the check refused keeps the focus in its field for as long as it stands, however often
+    // and however the user tries to leave: every try shows the message again, and nothing the try
+    // would have done happens, so the value never reaches the mark, a file or the send.
+    void aRefusedValueHoldsTheFocusAtEveryTry_data()
+    {
+        QTest::addColumn<int>("num"); // the numeric field, or -1 for the e-mail field
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("way");
+        struct Checked {
+            const char *name;
+            int num;
+            const char *typed, *message, *title;
+        };
+        const Checked fields[] = {
+            {"width", 0, "50", "Ongeldige breedte opgegeven !", "FOUTMELDING"},
+            {"height", 1, "40", "Ongeldige hoogte opgegeven !", "FOUTMELDING"},
+            {"e-mail", -1, "jan@bouw", "Ongeldig e-mail adres !", "Foutmelding"},
+        };
+        for (const Checked &f : fields)
+            for (const QString &way : LeavingWays)
+                QTest::addRow("%s, %s", f.name, qPrintable(way)) << f.num << f.typed << f.message << f.title << way;
+    }
+    void aRefusedValueHoldsTheFocusAtEveryTry()
+    {
+        QFETCH(int, num);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, way);
+        TestFolder folder;
+        Program p;
+        RecordingWindowOpener opener;
+        QVERIFY(p.start());
+        HoofdScherm &s = p.s();
+        p.newMark("A", 1000, 2000);
+        makeSendable(p.state().FrameRecords[0]);
+        const QString address = "jan@devries.example";
+        s.Text1[11]->setText(address);
+        s.Text1[12]->setText("smtp.devries.example");
+        QVERIFY(s.takeScreenEdits());
+
+        TextField *field = num >= 0 ? s.Num1[num] : s.Text1[11];
+        field->setFocus(Qt::MouseFocusReason);
+        field->clear();
+        QTest::keyClicks(field, typed);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            const QString at = QString("try %1").arg(attempt);
+            if (way == "menu Verzend tekeningen")
+                p.dialogs.answer(MsgAnswer::Yes, "Wilt u de tekening(en) nu verzenden naar de timmerfabiek ?");
+            p.dialogs.answer(MsgAnswer::OK, message, title);
+            tryToLeave(p, field, way);
+            QVERIFY2(p.dialogs.pending() == 0, qPrintable(at + ": no message"));
+            QCOMPARE(p.dialogs.shown.last().style, MsgStyle::Exclamation);
+            QVERIFY2(field->hasFocus(), qPrintable(at + ": the focus left"));
+            QCOMPARE(field->text(), typed);
+            QVERIFY2(opener.opened.isEmpty(), qPrintable(at + ": a window opened"));
+            for (const QPushButton *b : s.findChildren<QPushButton *>()) QVERIFY(!b->isDown());
+        }
+        QCOMPARE(p.state().FrameRecords[0].Width, int16(1000));
+        QCOMPARE(p.state().FrameRecords[0].Height, int16(2000));
+        QCOMPARE(p.state().Personal.EMail, address);
+        QCOMPARE(QDir().entryList({"*.tof", "*.TEK"}, QDir::Files), QStringList());
+        QVERIFY(p.screen && p.screen->isLoaded());
+        QCOMPARE(p.ended, -1);
+        VERIFY_DIALOGS(p.dialogs);
     }
 
     void theFrameWindowMenu()
@@ -359,6 +470,29 @@ private slots:
         p.frame->Nieuw->trigger();
         QCOMPARE(entered, 1);
         QCOMPARE(p.state().MarkCount, int16(0));
+        VERIFY_DIALOGS(p.dialogs);
+    }
+
+    // "Nieuw" is an Enter keystroke: on a focused button it presses the button, as Enter itself does.
+    void nieuwPressesTheFocusedButton()
+    {
+        TestFolder folder;
+        Program p;
+        RecordingWindowOpener opener;
+        QVERIFY(p.start());
+        p.newMark("A");
+        HoofdScherm &s = p.s();
+        s.Command1[HoofdScherm::NewMark]->setFocus(Qt::TabFocusReason);
+        p.dialogs.answer(MsgAnswer::Yes, "Merk \"B\" niet gevonden.\r\n\r\nWilt u een nieuw merk aanmaken ?",
+                         "Nieuwe kozijn tekening");
+        p.frame->Nieuw->trigger();
+        QCOMPARE(p.marks(), (QStringList{"A", "B"}));
+
+        s.Num1[0]->setValue(1200);
+        s.Num1[1]->setValue(1500);
+        s.Command2[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.Command2[0], Qt::Key_Return);
+        QCOMPARE(opener.openedFrom(WindowKind::Shape).size(), 1);
         VERIFY_DIALOGS(p.dialogs);
     }
 };

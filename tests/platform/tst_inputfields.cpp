@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(w.number->value(), 1);
     }
 
-    void leavingAFieldIsValidatedAndARefusalKeepsTheFocusOnce()
+    void leavingAFieldIsValidatedAndARefusalKeepsTheFocusEveryTime()
     {
         Window w;
         QStringList seen;
@@ -146,21 +146,86 @@ private slots:
         w.number->setFocus();
         QTest::keyClicks(w.number, "50");
 
-        w.other->setFocus(Qt::TabFocusReason);
-        QCOMPARE(seen, QStringList{"validate"});
+        // However often the user tries, the same value is checked again and refused again.
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            w.other->setFocus(Qt::TabFocusReason);
+            QCOMPARE(seen, QStringList(attempt, "validate"));
+            QVERIFY(w.number->hasFocus());
+        }
+        // A command that acts without the focus moving checks the value as leaving does.
+        QVERIFY(!w.number->checkBeforeCommand());
         QVERIFY(w.number->hasFocus());
-
-        // Leaving again with the same value lets the user go, unchecked: the check never traps the focus.
-        w.other->setFocus(Qt::TabFocusReason);
-        QCOMPARE(seen, (QStringList{"validate", "lost"}));
-        QVERIFY(w.other->hasFocus());
+        QVERIFY(w.text->checkBeforeCommand()); // the user is not in that one
 
         // A new value is checked afresh.
         seen.clear();
-        w.number->setFocus();
         QTest::keyClicks(w.number, "0"); // 500
+        QVERIFY(w.number->checkBeforeCommand());
         w.other->setFocus(Qt::TabFocusReason);
-        QCOMPARE(seen, (QStringList{"validate", "lost"}));
+        QCOMPARE(seen, (QStringList{"validate", "validate", "lost"}));
+        QVERIFY(w.other->hasFocus());
+        QVERIFY(w.number->checkBeforeCommand());
+        QCOMPARE(seen.size(), 3); // left: nothing more to check
+    }
+
+    // A window that is not active yet moves the focus without a word to the field (a click on it
+    // before the window system activates it): the next command checks the field the user was in.
+    void aFocusMovedUnheardIsCheckedByTheNextCommand()
+    {
+        Window w;
+        int checks = 0;
+        connect(w.number, &NumericField::Validate, [&](bool &cancel) {
+            ++checks;
+            cancel = w.number->value() < 100;
+        });
+        w.number->setFocus();
+        QTest::keyClicks(w.number, "50");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QApplication::setActiveWindow(nullptr);
+            w.other->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(checks, attempt - 1); // unheard
+            QVERIFY(!w.number->checkBeforeCommand());
+            QCOMPARE(checks, attempt);
+            QApplication::setActiveWindow(&w.widget);
+            QVERIFY(w.number->hasFocus());
+        }
+        // Passed, the field is left there and then.
+        QApplication::setActiveWindow(nullptr);
+        w.other->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.number, "0");
+        QVERIFY(w.number->checkBeforeCommand());
+        QVERIFY(w.number->checkBeforeCommand());
+        QCOMPARE(checks, 3);
+        QApplication::setActiveWindow(&w.widget);
+        QVERIFY(w.other->hasFocus());
+    }
+
+    // The box of a refusal takes the activation; as it closes, the window gives the focus back to
+    // where the user went, here a field whose check refuses too. That field was never entered: only
+    // the first field's check runs, once per try, and the focus ends there.
+    void aRefusedMoveDoesNotCheckTheFieldItReached()
+    {
+        Window w;
+        QStringList seen;
+        const auto refuseWithBox = [&](const char *name, bool &cancel) {
+            seen << name;
+            cancel = true;
+            if (seen.size() > 4) return; // a check that sends the focus to and fro: stop it here
+            QWidget box;
+            box.show();
+            QApplication::setActiveWindow(&box);
+            box.hide();
+            QApplication::setActiveWindow(&w.widget);
+        };
+        connect(w.number, &NumericField::Validate, [&](bool &cancel) { refuseWithBox("number", cancel); });
+        connect(w.text, &TextField::Validate, [&](bool &cancel) { refuseWithBox("text", cancel); });
+        w.number->setFocus();
+        w.text->setFocus(Qt::TabFocusReason);
+        QCOMPARE(seen, QStringList{"number"});
+        QVERIFY(w.number->hasFocus());
+        w.text->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(seen, (QStringList{"number", "number"}));
+        QVERIFY(w.number->hasFocus());
     }
 
     void leavingTheWindowIsNotLeavingTheField()

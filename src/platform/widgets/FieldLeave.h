@@ -5,25 +5,26 @@
 // activation (a message box, a file dialog, another program, the menu) is not leaving a field, so
 // a check shown in a message box can never run again because of its own box.
 //
-// A field check can refuse the move: the focus goes back into the field. It refuses once per
-// value: leaving again with the same text lets the user go, so a check never traps the focus.
+// A field check can refuse the move: the focus goes back into the field, at every try for as long
+// as the check refuses. The control the move reached was never entered: the focus only passes back
+// through it (a field there is not checked, so two refusing fields cannot send the focus to and fro).
 #include <QFocusEvent>
-#include <QString>
 
 class QWidget;
 
 class FieldLeave {
 public:
-    void focusIn() { hasFocus = true; }
+    void focusIn() { entered_ = true; }
+    // The user is in the field: it had the focus and was not left since (a refusal keeps the user in it).
+    bool entered() const { return entered_; }
     // True when the focus change leaves the field.
     bool leaving(const QFocusEvent *event);
-    // The value was refused when the field was last left: it is not checked (nor reported) again.
-    bool refusedBefore(const QString &value) const { return refused && refusedValue == value; }
-    // After the validation notification: true when the move stands. On a refusal puts the focus back.
-    bool settle(QWidget *field, bool cancel, const QString &value);
+    // The field was left without a focus change it heard of.
+    void left() { entered_ = false; }
+    // After the validation notification: true when the move stands. On a refusal the user stays in
+    // the field and the focus goes back into it.
+    bool settle(QWidget *field, bool refused);
 
 private:
-    bool hasFocus = false;
-    bool refused = false;
-    QString refusedValue;
+    bool entered_ = false;
 };

@@ -52,11 +52,25 @@ void TextField::focusInEvent(QFocusEvent *event)
 void TextField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!leave.leaving(event)) return;
+    if (leave.leaving(event) && checkValue()) emit LostFocus();
+}
+
+bool TextField::checkValue()
+{
     leavingField();
     bool cancel = false;
-    if (!leave.refusedBefore(text())) emit Validate(cancel);
-    if (leave.settle(this, cancel, text())) emit LostFocus();
+    emit Validate(cancel);
+    return leave.settle(this, cancel);
+}
+
+bool TextField::checkBeforeCommand()
+{
+    if (!leave.entered()) return true;
+    const bool stays = window()->focusWidget() == this;
+    if (!checkValue()) return false;
+    // Gone on unheard, the field was left by this command; what its leave does, the command does.
+    if (!stays) leave.left();
+    return true;
 }
 
 void TextField::mousePressEvent(QMouseEvent *event)

@@ -9,6 +9,13 @@ class TextField : public QLineEdit {
 public:
     explicit TextField(QWidget *parent = nullptr);
 
+    // Before a command, a field the user is in checks its value as leaving it does: the command may
+    // act while the focus stays here (a menu item, a shortcut, a button pressed by its key), or the
+    // focus may have gone on without the field hearing of it (a click that a window not active yet
+    // took before its activation). False when the check refused the value: the command stops and the
+    // focus is back here. A field the user is not in passes unchecked.
+    bool checkBeforeCommand();
+
     // What the user was last told when typing or pasting was refused; "" when nothing was refused.
     QString refusalNotice() const { return refusalNotice_; }
 
@@ -27,6 +34,8 @@ protected:
 
 private:
     void inputRefused();
+    // The check, with the focus back here on a refusal; false then.
+    bool checkValue();
 
     FieldLeave leave;
     QString refusalNotice_;
