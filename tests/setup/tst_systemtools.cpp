@@ -1,7 +1,7 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/FileVersions.h"
-#include "setup/FolderBrowser.h"
+#include "setup/wizard/FolderBrowser.h"
 #include "setup/FolderPaths.h"
 #include "setup/SystemInfo.h"
 

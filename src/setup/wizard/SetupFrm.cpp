@@ -1,6 +1,6 @@
 #include "SetupFrm.h"
 
-#include "setup/FolderBrowser.h"
+#include "setup/wizard/FolderBrowser.h"
 #include "setup/FolderPaths.h"
 #include "setup/Installed.h"
 #include "setup/SystemInfo.h"

@@ -1,7 +1,7 @@
 #include "FolderBrowser.h"
 
-#include "FolderPaths.h"
-#include "SystemInfo.h"
+#include "setup/FolderPaths.h"
+#include "setup/SystemInfo.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
