@@ -14,18 +14,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// The processor time this thread has used, in ms.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 const QString Title = "Zandrel Tofmaar verwijderen";
 const QString RunAgain = "Het verwijderprogramma blijft staan. Start het opnieuw zodra dit verwijderd kan worden.";
 QString confirm(const QString &folder)
@@ -475,11 +483,10 @@ private slots:
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
         if (links != i.box.applications()) d.answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
         d.answer(MsgAnswer::OK, done(i.app), Title);
-        QElapsedTimer took;
-        took.start();
+        const qint64 removingFrom = threadCpuMs();
         Uninst::Main(i.app);
         VERIFY_DIALOGS(d);
-        QVERIFY2(took.elapsed() < 5000, "the file system was walked");
+        QVERIFY2(threadCpuMs() - removingFrom < 5000, "the file system was walked");
         QCOMPARE(TreeState(treeState(i.box.home() + "/Documenten")).keys(), documents);
         QVERIFY(QFileInfo(i.box.applications()).isDir());
         QCOMPARE(QDir(i.box.applications()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -657,10 +664,9 @@ private slots:
         // Two files a folder: what grows with the list is the files and the folders alike.
         for (int n = 0; n < 100000; ++n) many << QString("IMG/map%1/plaatje%2.ico").arg(n / 2).arg(n);
         writeFileList(i.app + "/uninst.lst", many);
-        // Making the tree is linear work of the same kind as removing it: the yardstick, whatever the
-        // machine's load.
-        QElapsedTimer making;
-        making.start();
+        // Making the tree is linear work of the same kind as removing it: the yardstick. Both are
+        // measured in this thread's processor time, which other work on a busy machine does not add to.
+        const qint64 makingFrom = threadCpuMs();
         for (int n = 0; n < 100000; n += 2) {
             const QByteArray folder = QFile::encodeName(i.app + QString("/IMG/map%1").arg(n / 2));
             QCOMPARE(::mkdir(folder.constData(), 0755), 0);
@@ -668,15 +674,14 @@ private slots:
             QVERIFY(fd >= 0);
             ::close(fd);
         }
-        const qint64 madeIn = making.elapsed();
+        const qint64 madeIn = threadCpuMs() - makingFrom;
         RemovalWindow window;
         bool shownBeforeRemoving = false, shotTaken = false;
         QList<qsizetype> reports;
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes, confirm(i.app), Title).answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
         d.answer(MsgAnswer::OK, done(i.app), Title);
-        QElapsedTimer took;
-        took.start();
+        const qint64 removingFrom = threadCpuMs();
         Uninst::Main(i.app, [&](qsizetype done, qsizetype total) {
             if (reports.isEmpty()) {
                 QCOMPARE(total, many.size());
@@ -691,7 +696,7 @@ private slots:
                 saveShot(&window, "uninst-5-bezig");
             }
         });
-        const qint64 ms = took.elapsed();
+        const qint64 ms = threadCpuMs() - removingFrom;
         VERIFY_DIALOGS(d);
         QVERIFY(shownBeforeRemoving);
         QVERIFY(shotTaken);
