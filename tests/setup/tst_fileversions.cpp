@@ -1,3 +1,4 @@
+// The shared components' version notes, and their copy with the note.
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/FileVersions.h"

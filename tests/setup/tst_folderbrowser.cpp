@@ -1,3 +1,4 @@
+// The wizard's folder browsers, answered by the scripted dialogs.
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/wizard/FolderBrowser.h"

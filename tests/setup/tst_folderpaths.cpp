@@ -1,3 +1,5 @@
+// Paths and folders: how two paths relate, links on the way to a name, and the folders setup makes
+// and removes again.
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/FolderPaths.h"

@@ -1,3 +1,5 @@
+// Setup's lists, and the temporary files of its one pattern that a killed setup leaves and the next
+// one removes.
 #include "NotAFile.h"
 #include "SetupSandbox.h"
 #include "TestSupport.h"

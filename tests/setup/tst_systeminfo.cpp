@@ -1,3 +1,5 @@
+// The system as setup sees it: its version flags, the user's base and menu folders, and whether
+// this user may install.
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/SystemInfo.h"
