@@ -155,6 +155,22 @@ bool makeOddFile(const QString &path, const QString &kind)
     return made;
 }
 
+void addOddFileReasonRows()
+{
+    QTest::newRow("a FIFO") << "fifo" << "Dit is geen gewoon bestand";
+    QTest::newRow("a link to /dev/zero") << "zero" << "Dit is geen gewoon bestand";
+    QTest::newRow("over 64 MB") << "oversize" << "Het bestand is groter dan 64 MB";
+}
+
+void verifyOddFileKept(const QString &path, const QString &kind)
+{
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+    QCOMPARE(S_ISFIFO(st.st_mode), kind == "fifo");
+    QCOMPARE(S_ISLNK(st.st_mode), kind == "zero");
+    QCOMPARE(qint64(st.st_size) > (qint64(64) << 20), kind == "oversize");
+}
+
 bool isMapped(const QByteArray &name)
 {
     QFile maps("/proc/self/maps");

@@ -70,6 +70,11 @@ bool setFolderWritable(const QString &path, bool writable);
 // little over the readers' bound), "zero" (a link to /dev/zero) or "folder". False when it cannot be made.
 bool makeOddFile(const QString &path, const QString &kind);
 inline const char *const OddFileKinds[] = {"fifo", "oversize", "zero"};
+// The rows "fifo", "zero" and "oversize" of a table with the columns "kind" and "reason": the reason
+// the program gives for a file it will not read.
+void addOddFileReasonRows();
+// Checks that what makeOddFile made at `path` is still as it made it: nothing opened it as a file.
+void verifyOddFileKept(const QString &path, const QString &kind);
 
 // Whether a shared library whose file name begins with `name` is mapped into this process.
 bool isMapped(const QByteArray &name);

@@ -428,9 +428,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a FIFO") << "fifo" << "Dit is geen gewoon bestand";
-        QTest::newRow("a link to /dev/zero") << "zero" << "Dit is geen gewoon bestand";
-        QTest::newRow("over 64 MB") << "oversize" << "Het bestand is groter dan 64 MB";
+        addOddFileReasonRows();
     }
     void anOddLogIsNotAppendedTo()
     {
@@ -449,11 +447,7 @@ private slots:
         VERIFY_DIALOGS(boxes);
         QCOMPARE(server->count(), 1);
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()) + " ms"));
-        struct stat st;
-        QVERIFY(::lstat(QFile::encodeName(folder.file("EMail.log")).constData(), &st) == 0);
-        QCOMPARE(S_ISFIFO(st.st_mode), kind == "fifo");
-        QCOMPARE(S_ISLNK(st.st_mode), kind == "zero");
-        QCOMPARE(qint64(st.st_size) > (qint64(64) << 20), kind == "oversize");
+        verifyOddFileKept(folder.file("EMail.log"), kind);
     }
 
     // A server that takes the data and then never says yes: the bar stays short of 100% until the

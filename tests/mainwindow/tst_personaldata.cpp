@@ -32,10 +32,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder of that name") << "folder" << "Is a directory";
         QTest::newRow("no read permission") << "mode 000" << "Permission denied";
-        // Each of these held the start (in the open) or filled the memory.
-        QTest::newRow("a FIFO") << "fifo" << "Dit is geen gewoon bestand";
-        QTest::newRow("a link to /dev/zero") << "zero" << "Dit is geen gewoon bestand";
-        QTest::newRow("over 64 MB") << "oversize" << "Het bestand is groter dan 64 MB";
+        addOddFileReasonRows(); // each of these held the start (in the open) or filled the memory
     }
     void anUnreadableFileIsLeftAlone()
     {
@@ -80,10 +77,7 @@ private slots:
         if (kind == "folder") {
             QCOMPARE(folder.read("PersGeg.Txt/binnen.txt"), QByteArray("x"));
         } else if (odd) {
-            QVERIFY(::lstat(QFile::encodeName(folder.file("PersGeg.Txt")).constData(), &st) == 0);
-            QCOMPARE(S_ISFIFO(st.st_mode), kind == "fifo");
-            QCOMPARE(S_ISLNK(st.st_mode), kind == "zero");
-            QCOMPARE(qint64(st.st_size) > (qint64(64) << 20), kind == "oversize");
+            verifyOddFileKept(folder.file("PersGeg.Txt"), kind);
         } else {
             QVERIFY(::stat(QFile::encodeName(folder.file("PersGeg.Txt")).constData(), &st) == 0);
             QCOMPARE(int(st.st_mode & 07777), 0);

@@ -64,6 +64,14 @@ void fillSmallProject(ProjectState &s)
     s.ClearHeightsMiddle = {16, -17};
 }
 
+// The small project with its personal data, changed since it was last saved.
+void fillChangedProject(ProjectState &s)
+{
+    fillPersonal(s.Personal);
+    fillSmallProject(s);
+    s.ProjectDirty = true;
+}
+
 QByteArray fileOf(const QList<QByteArray> &plainLines)
 {
     QByteArray out;
@@ -132,10 +140,7 @@ private slots:
     {
         TestFolder folder(false);
         ScopedProject p;
-        PersonalData &fields = p->Personal;
-        fillPersonal(fields);
-        fillSmallProject(p.state());
-        p->ProjectDirty = true;
+        fillChangedProject(p.state());
         ScriptedDialogs d;
         d.answer(MsgAnswer::OK, "De tekeningen zijn opgeslagen !\r\n\r\n" + folder.path() + "/260305-1407.TOF", "Info");
 
@@ -395,10 +400,7 @@ private slots:
     {
         TestFolder folder(false);
         ScopedProject p;
-        PersonalData &fields = p->Personal;
-        fillPersonal(fields);
-        fillSmallProject(p.state());
-        p->ProjectDirty = true;
+        fillChangedProject(p.state());
         ScriptedDialogs d;
         d.answerSave(folder.file("mijn project.tof"));
         d.answer(MsgAnswer::OK, "De tekeningen zijn opgeslagen !\r\n\r\n" + folder.file("mijn project.tof"), "Info");

@@ -31,3 +31,12 @@ inline void putInTheWay(const QString &path, const QString &what)
     QFile::remove(path);
     QVERIFY(makeOddFile(path, what));
 }
+
+// The rows of a test over those kinds, in its column "what".
+inline void addOddFileRows()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("over the bound") << "oversize";
+}

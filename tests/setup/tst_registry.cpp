@@ -114,13 +114,7 @@ private slots:
 
     // A FIFO, a link to /dev/zero or a file over the bound as the store, a menu entry or a version
     // note: read as a file that cannot be read, at once; the store is not written over.
-    void theStoreAndTheNotesAreReadOnlyAsRegularFiles_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("over the bound") << "oversize";
-    }
+    void theStoreAndTheNotesAreReadOnlyAsRegularFiles_data() { addOddFileRows(); }
     void theStoreAndTheNotesAreReadOnlyAsRegularFiles()
     {
         QFETCH(QString, what);

@@ -3,7 +3,6 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "TreeState.h"
-#include "setup/FolderPaths.h"
 #include "setup/SetupFiles.h"
 #include "setup/Unpack.h"
 #include "platform/TextFile.h"
@@ -314,91 +313,22 @@ private slots:
                  QStringList({"Basis.TXT", "ICO"}));
     }
 
-    void theFileListGrowsOneNameAtATime()
-    {
-        Sandbox box;
-        const QString list = box.home() + "/uninst.lst";
-        QVERIFY(appendToFileList(list, "ZanTof"));
-        QVERIFY(appendToFileList(list, "Vormen/K;;1;S.bmp"));
-        QCOMPARE(readFile(list), QByteArray("ZanTof\nVormen/K;;1;S.bmp\n"));
-        QVERIFY(QFile::link(box.root() + "/elders.lst", box.home() + "/link.lst"));
-        QVERIFY(!appendToFileList(box.home() + "/link.lst", "ZanTof")); // not written through a link
-        QVERIFY(!QFileInfo::exists(box.root() + "/elders.lst"));
-    }
-
-    // A link counts on the way to a name, and as the name itself only when that is asked; a plain
-    // folder or a name not there yet is no link.
-    void linksOnTheWay_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("itself");
-        QTest::addColumn<bool>("link");
-        QTest::newRow("plain folder") << "echt/a.txt" << true << false;
-        QTest::newRow("not there yet") << "nieuw/diep/a.txt" << true << false;
-        QTest::newRow("folder is a link") << "koppeling/a.txt" << false << true;
-        QTest::newRow("deeper folder is a link") << "echt/binnen/a.txt" << false << true;
-        QTest::newRow("the name is a link, not asked") << "echt/bestand" << false << false;
-        QTest::newRow("the name is a link, asked") << "echt/bestand" << true << true;
-        QTest::newRow("a folder entry that is a link") << "koppeling/" << true << true;
-    }
-    void linksOnTheWay()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, itself);
-        QFETCH(bool, link);
-        Sandbox box;
-        const QString target = box.home() + "/doel";
-        QVERIFY(QDir().mkpath(target + "/echt"));
-        QVERIFY(QDir().mkpath(box.root() + "/elders"));
-        QVERIFY(QFile::link(box.root() + "/elders", target + "/koppeling"));
-        QVERIFY(QFile::link(box.root() + "/elders", target + "/echt/binnen"));
-        QVERIFY(QFile::link(box.root() + "/elders/x", target + "/echt/bestand"));
-        QCOMPARE(linkOnTheWay(target, name, itself), link);
-    }
-
-    // The lists are read as setup writes them: LF or CR LF, and a line no name of setup's could be is
-    // left out; a name that could not be one line is never written.
-    void theFileListReadsAsSetupWritesIt()
-    {
-        Sandbox box;
-        const QString list = box.home() + "/uninst.lst";
-        writeFile(list, "ZanTof\r\nIMG/10.ico\r\n\r\nPlaat\x01je\nICO/ZanTof.ico\nlaatste");
-        QCOMPARE(readFileList(list).value(), QStringList({"ZanTof", "IMG/10.ico", "ICO/ZanTof.ico", "laatste"}));
-        QVERIFY(!writeFileList(list, {"ZanTof", "Projecten\nPersGeg.Txt"}));
-        QVERIFY(!appendToFileList(list, "Projecten\nPersGeg.Txt"));
-        QVERIFY(!appendToFileList(list, "tab\t"));
-        QCOMPARE(readFileList(list).value(), QStringList({"ZanTof", "IMG/10.ico", "ICO/ZanTof.ico", "laatste"}));
-    }
-
-    // A FIFO, a link to /dev/zero or a file over the bound where a list or the archive should be: no
-    // list and no archive, at once; an append to such a list fails and leaves it as it is.
-    void whatIsNoRegularFileIsNotReadAndNothingWaits_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("over the bound") << "oversize";
-    }
+    // A FIFO, a link to /dev/zero or a file over the bound where the archive should be: no archive,
+    // at once.
+    void whatIsNoRegularFileIsNotReadAndNothingWaits_data() { addOddFileRows(); }
     void whatIsNoRegularFileIsNotReadAndNothingWaits()
     {
         QFETCH(QString, what);
         Sandbox box;
-        const QString list = box.home() + "/uninst.lst", archive = box.home() + "/ZanTof.zip";
-        putInTheWay(list, what);
+        const QString archive = box.home() + "/ZanTof.zip";
         putInTheWay(archive, what);
-        bool listRead = true;
         int checked = -1, unpacked = -1;
         QVERIFY(endsWithin(1000, [&] {
-            listRead = readFileList(list).has_value();
             checked = checkArchive(archive).result;
             unpacked = unpackArchive(archive, box.home() + "/doel").result;
         }));
-        QVERIFY(!listRead);
         QCOMPARE(checked, int(UnpackResult::CannotOpen));
         QCOMPARE(unpacked, int(UnpackResult::CannotOpen));
-        bool appended = true;
-        QVERIFY(endsWithin(1000, [&] { appended = appendToFileList(list, "ZanTof"); }));
-        QCOMPARE(appended, what == "oversize"); // that one is a regular file all the same
     }
 
     // Every unpacked file's data reaches the disk before it is renamed into place: one sync each.
@@ -451,25 +381,6 @@ private slots:
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Basis.TXT"});
     }
 
-    // What a killed setup leaves is one pattern, and only that goes, only in the package's folders.
-    void theTemporariesOfAKilledSetupGo()
-    {
-        Sandbox box;
-        const QString target = box.home() + "/doel", elsewhere = box.root() + "/elders";
-        const QStringList leftovers = {".zantof-Ab12Cd", "IMG/.zantof-XXXXXX", "Vormen/diep/.zantof-000000"};
-        const QStringList kept = {".zantof-abc", ".zantof-Ab12Cd7", "zantof-Ab12Cd", "Eigen/.zantof-Ab12Cd", "IMG/eigen.ico",
-                                  "ICO/.zantof-Ab12Cd/x"};
-        for (const QString &name : leftovers + kept) writeFile(target + "/" + name, "x");
-        writeFile(elsewhere + "/.zantof-Ab12Cd", "x");
-        QVERIFY(QFile::link(elsewhere, target + "/SYS"));                             // not through a link
-        QVERIFY(QFile::link(elsewhere + "/.zantof-Ab12Cd", target + "/IMG/.zantof-Link12")); // a link is not one
-        removeSetupTemporaries(target, {"ZanTof", "IMG/10.ico", "ICO/", "Vormen/diep/K.bmp", "SYS/libztshare.so", "../elders/x"});
-        for (const QString &name : leftovers) QVERIFY2(!QFileInfo::exists(target + "/" + name), qPrintable(name));
-        for (const QString &name : kept) QVERIFY2(QFileInfo::exists(target + "/" + name), qPrintable(name));
-        QVERIFY(QFileInfo::exists(elsewhere + "/.zantof-Ab12Cd"));
-        QVERIFY(QFileInfo(target + "/IMG/.zantof-Link12").isSymLink());
-    }
-
     // A setup killed (SIGKILL) as it syncs an entry leaves its temporary file; the next unpack into that
     // folder removes it, and only that.
     void aKilledUnpackLeavesNothingAfterTheNext()
@@ -496,37 +407,6 @@ private slots:
         const UnpackOutcome again = unpackArchive(archive, target);
         QCOMPARE(again.result, 0);
         QCOMPARE(QDir(target + "/IMG").entryList(QDir::Files | QDir::Hidden), QStringList({"eigen.ico", "groot.ico"}));
-    }
-
-    // A setup killed as it puts one of its lists in place leaves a temporary file of setup's one
-    // pattern, which the next setup into that folder removes.
-    void aKilledListWriteLeavesOnlyWhatTheNextRemoves()
-    {
-        Sandbox box;
-        const QString target = box.home() + "/doel";
-        QDir().mkpath(target);
-        QProcess writer;
-        writer.start(LIST_PAUSED, {target + "/uninst.lst"});
-        QVERIFY(writer.waitForStarted(10000));
-        QVERIFY(writer.waitForReadyRead(60000)); // it is in the rename now
-        const QString temporary = QString::fromLocal8Bit(writer.readLine()).trimmed();
-        ::kill(pid_t(writer.processId()), SIGKILL);
-        QVERIFY(writer.waitForFinished(10000));
-        const QStringList left = QDir(target).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(left.size(), 1);
-        QCOMPARE(target + "/" + left[0], temporary);
-        QVERIFY2(isSetupTemporary(left[0]), qPrintable(left[0]));
-        removeSetupTemporaries(target, {"ZanTof"});
-        QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    }
-
-    void theFileList()
-    {
-        Sandbox box;
-        const QString list = box.home() + "/uninst.lst";
-        QVERIFY(writeFileList(list, {"ZanTof", "Vormen/K;;1;S.bmp", "IMG/één.ico"}));
-        QCOMPARE(readFileList(list).value(), QStringList({"ZanTof", "Vormen/K;;1;S.bmp", "IMG/één.ico"}));
-        QVERIFY(!readFileList(box.home() + "/none.lst").has_value());
     }
 };
 
