@@ -6,18 +6,14 @@ ListChoice listChoice(const QStringList &entries, const QString &markChoice, Emp
 {
     ListChoice c;
     c.entries = entries;
-    c.first = entries.value(0);
     if (markChoice.isEmpty()) {
-        c.kept = c.first;
+        c.kept = c.first();
         c.keptIndex = empty == EmptyChoice::ShowsNone || entries.isEmpty() ? -1 : 0;
         return c;
     }
     c.kept = markChoice;
     c.keptIndex = int(entries.indexOf(markChoice));
-    if (c.keptIndex < 0) {
-        c.dropped = markChoice;
-        c.keptIndex = int(entries.size());
-    }
+    if (c.keptIndex < 0) c.keptIndex = int(entries.size()); // listed after the catalogue's entries
     return c;
 }
 

@@ -10,11 +10,17 @@
 
 struct ListChoice {
     QStringList entries; // the catalogue's
-    QString first;       // the mark's value once the list is filled: the first entry, "" without entries
     // Once the frame is drawn, for a mark that keeps its compartments:
-    std::optional<QString> dropped; // the mark's choice that the catalogue no longer lists
-    QString kept;                   // the mark's value: its own choice, else still the first entry
-    int keptIndex = -1;             // the entry shown then (after the catalogue's, a dropped one); -1 for none
+    QString kept;       // the mark's value: its own choice, else still the first entry
+    int keptIndex = -1; // the entry shown then (after the catalogue's, a dropped one); -1 for none
+
+    // The mark's value once the list is filled: the first entry, "" without entries.
+    QString first() const { return entries.value(0); }
+    // The mark's choice that the catalogue no longer lists.
+    std::optional<QString> dropped() const
+    {
+        return keptIndex == entries.size() ? std::optional(kept) : std::nullopt;
+    }
 };
 
 // How a list shows a mark without a choice: still on its first entry, or (the sill) on none.

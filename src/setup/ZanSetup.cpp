@@ -63,10 +63,7 @@ TargetFolderCheck ValidateTargetFolder(const QString &path, QStringList &madeFol
 {
     const QString folder = path.trimmed();
     if (QString refusal = targetFolderRefusal(folder); !refusal.isEmpty()) return {false, refusal};
-    bool accepted = !ask.beforeCreating || ask.beforeCreating(folder);
-    if (accepted) {
-        if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return {false, {}, notMade};
-    }
-    if (accepted && holdsUserFiles(folder)) accepted = !ask.useFolderWithFiles || ask.useFolderWithFiles();
-    return {accepted, {}, {}};
+    if (ask.beforeCreating && !ask.beforeCreating(folder)) return {};
+    if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return {false, {}, notMade};
+    return {!holdsUserFiles(folder) || !ask.useFolderWithFiles || ask.useFolderWithFiles()};
 }

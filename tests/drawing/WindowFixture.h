@@ -1,6 +1,7 @@
 #pragma once
 // For the tests that go from the shape window into the drawing window: a fresh project, a scratch
 // program folder and scripted dialogs per test, and every window left over closed afterwards.
+#include "LoadedForm.h"
 #include "TestSupport.h"
 #include "app/AppWindowOpener.h"
 #include "app/ProjectFormLevels.h"
@@ -14,12 +15,6 @@
 
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-inline TekenForm *drawingWindow()
-{
-    for (Form *f : Form::loadedForms())
-        if (auto *t = qobject_cast<TekenForm *>(f)) return t;
-    return nullptr;
-}
 
 struct WindowFixture {
     void init()

@@ -1,6 +1,7 @@
 // The main road in one go: the program starts, a new mark gets a shape and its clear sizes,
 // "Vakvulling" opens the drawing window, every compartment is filled, "O.K." closes the drawing
 // and shape windows, "Opslaan" saves, and a fresh start loads the marks back as entered.
+#include "LoadedForm.h"
 #include "ProgramFixture.h"
 #include "app/AppWindowOpener.h"
 #include "drawing/options/SubVakken.h"
@@ -13,13 +14,6 @@
 #include <functional>
 
 namespace {
-template <typename W>
-W *loaded()
-{
-    for (Form *f : Form::loadedForms())
-        if (auto *w = qobject_cast<W *>(f)) return w;
-    return nullptr;
-}
 // A new mark with frame 67, mullion 56, transom 44, and the shape window that the main screen's
 // shape button `button` opens for it.
 SubVorm *shapeWindowOf(Program &p, const QString &label, int width, int height, int button)

@@ -46,7 +46,7 @@ void TestShapeToDrawing::vakvullingOpensTheDrawingAndReadyClosesBoth()
         shape->B[0]->setValue(800);
         shape->Command2->click();
 
-        QPointer<TekenForm> f = drawingWindow();
+        QPointer<TekenForm> f = loaded<TekenForm>();
         QVERIFY(f);
         QVERIFY(f->isVisible());
         QCOMPARE(f->levelTag(), QString("2"));

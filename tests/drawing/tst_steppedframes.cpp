@@ -86,7 +86,7 @@ void TestSteppedFrames::drawnFromTheShapeWindow()
     }
     shape->Command2->click(); // "Vakvulling"
 
-    QPointer<TekenForm> f = drawingWindow();
+    QPointer<TekenForm> f = loaded<TekenForm>();
     QVERIFY(f);
     QVERIFY(f->frameState().Sill.isSet);
     const FrameRecord &m = Project().FrameRecords[0];

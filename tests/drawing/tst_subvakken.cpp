@@ -1,6 +1,7 @@
 // The compartment options window, offscreen: what it offers per fill code, the defaults it writes
 // on opening, each choice stored into the compartment and redrawn, the breast-wall list cut at the
 // clear height, "O.K." moving on, Esc and F1, and the window beside the real drawing window.
+#include "LoadedForm.h"
 #include "DrawingFixtures.h"
 #include "TestSupport.h"
 #include "app/AppWindowOpener.h"
@@ -71,14 +72,6 @@ QList<CompartmentPartRecord> parts(const QList<std::tuple<QString, int, int>> &e
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-template <typename W>
-W *loaded()
-{
-    for (Form *f : Form::loadedForms())
-        if (auto *w = qobject_cast<W *>(f)) return w;
-    return nullptr;
-}
 }
 
 class TestSubVakken : public QObject {

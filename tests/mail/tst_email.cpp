@@ -1,6 +1,7 @@
 // The send window, offscreen, against the real SMTP server: the quotation request as the factory
 // receives it, the bar at 100 % before the success box, one log line per attempt, and what the user
 // sees when the server, the drawing file or the log fails.
+#include "LoadedForm.h"
 #include "MailServer.h"
 #include "MarkBuilder.h"
 #include "QuotationText.h"
@@ -36,12 +37,6 @@ const QString ExpectedBody = DeVriesQuotationBody;
 
 const QByteArray logLine(const QString &status) { return ("3;" + Factory + ";07-12-2026;09:05;" + status + "\r\n").toLatin1(); }
 
-EMail *loadedSendWindow()
-{
-    for (Form *f : Form::loadedForms())
-        if (auto *e = qobject_cast<EMail *>(f)) return e;
-    return nullptr;
-}
 
 // A send to a server that takes the connection and never greets. The send waits the greeting's
 // limit; what a test does during the send starts when the connection has reached the server, so
@@ -237,7 +232,7 @@ private slots:
         connect(&during, &QTimer::timeout, [&] {
             fired = boxes.shown.isEmpty(); // before the send ended
             paintsWhenFired = paints.bar;
-            if (EMail *w = loadedSendWindow()) {
+            if (EMail *w = loaded<EMail>()) {
                 grab = w->grab().toImage();
                 caption = w->Label1->text();
                 bar = w->Pic1->pos();
@@ -291,7 +286,7 @@ private slots:
         QString activeAfterClick;
         bool during = false;
         SilentSend run([&] {
-            sendWindow = loadedSendWindow();
+            sendWindow = loaded<EMail>();
             // The user clicks the other window: the window manager makes it the active one.
             other.activateWindow();
             QTest::mouseClick(button, Qt::LeftButton);
@@ -500,7 +495,7 @@ private slots:
         QPointer<EMail> w;
         bool during = false, loadedAfterClose = false;
         SilentSend run([&] {
-            w = loadedSendWindow();
+            w = loaded<EMail>();
             during = boxes.shown.isEmpty() && w;
             if (!w) return;
             w->close();

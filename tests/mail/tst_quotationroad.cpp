@@ -2,6 +2,7 @@
 // filled, "Verzend tekeningen" sends it, the factory's SMTP server receives the request with its
 // drawing file, and "EMail.log" holds the line "Verzonden". The marks overview sends once more and
 // shows the log.
+#include "LoadedForm.h"
 #include "SendingFixture.h"
 #include "drawing/window/TekenForm.h"
 #include "mail/window/EMail.h"
@@ -12,15 +13,6 @@
 #include <QJsonArray>
 #include <QToolButton>
 #include <QtTest>
-
-namespace {
-template <class T> T *loaded()
-{
-    for (Form *f : Form::loadedForms())
-        if (auto *t = qobject_cast<T *>(f)) return t;
-    return nullptr;
-}
-}
 
 class TestQuotationRoad : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // The send command: its confirmation, the mark on screen stored, then the project and the mail
 // fields checked in that order, each failure with its own message.
+#include "LoadedForm.h"
 #include "MarkBuilder.h"
 #include "SendingFixture.h"
 #include "mail/window/EMail.h"
@@ -111,12 +112,7 @@ private slots:
         p.dialogs.answer(MsgAnswer::Yes, Confirm)
             .answer(MsgAnswer::OK, "De tekeningen zijn verzonden naar de timmerfabriek", "Zandrel tofmaar");
         p.frame->Send->trigger();
-        const auto sending = [] {
-            for (Form *f : Form::loadedForms())
-                if (qobject_cast<EMail *>(f)) return true;
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(p.dialogs.pending() == 0 && !sending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.dialogs.pending() == 0 && !loaded<EMail>(), 20000);
         VERIFY_DIALOGS(p.dialogs);
         QCOMPARE(run.server.count(), 1);
         const QByteArray drawing = run.folder.read("261207-0905.TEK");

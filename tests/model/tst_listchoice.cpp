@@ -47,8 +47,8 @@ private slots:
         QFETCH(int, keptIndex);
         const ListChoice c = listChoice(entries, markChoice, empty);
         QCOMPARE(c.entries, entries);
-        QCOMPARE(c.first, first);
-        QCOMPARE(c.dropped, dropped == "-" ? std::optional<QString>() : std::optional(dropped));
+        QCOMPARE(c.first(), first);
+        QCOMPARE(c.dropped(), dropped == "-" ? std::optional<QString>() : std::optional(dropped));
         QCOMPARE(c.kept, kept);
         QCOMPARE(c.keptIndex, keptIndex);
     }
@@ -66,7 +66,7 @@ private slots:
         m.CavityBatten = "Spouwlat 18";
         const MarkListChoices lists = markListChoices(&m);
         QCOMPARE(lists.colour.entries, (QStringList{"Wit", "Zwart"}));
-        QCOMPARE(lists.colour.dropped, std::optional<QString>("Rood"));
+        QCOMPARE(lists.colour.dropped(), std::optional<QString>("Rood"));
         QCOMPARE(lists.batten.entries, (QStringList{"", "Spouwlat 18"}));
         QCOMPARE(lists.batten.keptIndex, 1);
         QCOMPARE(lists.sill.entries, (QStringList{"", "Hardsteen", "Geen"}));

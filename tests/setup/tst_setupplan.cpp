@@ -66,8 +66,7 @@ private slots:
         if (trouble == "noruntime") items.removeLast();
         QVERIFY(makeArchive(source + (trouble == "capitals" ? "/ZANTOF.ZIP" : "/ZanTof.zip"), items));
         if (trouble.contains("noarchive")) QFile::remove(source + "/ZanTof.zip");
-        if (trouble == "win95") setSystemVersionSource([] { return SystemVersion{1, 4, 10}; });
-        if (trouble == "win95 noarchive") setSystemVersionSource([] { return SystemVersion{1, 4, 10}; });
+        if (trouble.startsWith("win95")) setSystemVersionSource([] { return SystemVersion{1, 4, 10}; });
         if (trouble == "nofolder") source = box.root() + "/nergens";
         if (trouble == "file") source += "/ZanTof.zip";
         if (trouble == "rights") {

@@ -258,13 +258,13 @@ void TekenForm::loadList(int list, const ListChoice &choice, QString FrameRecord
     if (!choice.entries.isEmpty()) c->setListIndex(0);
     // Long catalogue names are read in full in the opened list.
     c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + px(2 * Margin));
-    if (FrameRecord *mark = Project().currentMark()) mark->*field = choice.first;
+    if (FrameRecord *mark = Project().currentMark()) mark->*field = choice.first();
 }
 
 void TekenForm::restoreChoice(int list, const ListChoice &choice, QString FrameRecord::*field)
 {
     ChoiceList *c = Combo1[list];
-    if (choice.dropped) c->addEntry(*choice.dropped);
+    if (const auto dropped = choice.dropped()) c->addEntry(*dropped);
     c->setListIndex(choice.keptIndex);
     Project().currentMark()->*field = choice.kept;
 }
