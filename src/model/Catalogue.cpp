@@ -71,7 +71,7 @@ FactoryDefaults factoryDefaults(const QStringList &timberTypes)
     return d;
 }
 
-void applyFactoryDefaults(ProjectState &s, const FactoryDefaults &d)
+void applyFactoryDefaults(CatalogueDefaults &s, const FactoryDefaults &d)
 {
     if (d.holds(0)) s.FactoryWebSite = d.webSite;
     if (d.holds(1)) s.FactoryEMail = d.eMail;

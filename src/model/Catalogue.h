@@ -35,7 +35,7 @@ struct FactoryDefaults {
 };
 FactoryDefaults factoryDefaults(const QStringList &timberTypes);
 // The project's defaults and factory data from the lines the file held.
-void applyFactoryDefaults(ProjectState &state, const FactoryDefaults &defaults);
+void applyFactoryDefaults(CatalogueDefaults &project, const FactoryDefaults &defaults);
 
 // Kleur.txt: every line, an empty one as an empty entry.
 QStringList colourEntries();

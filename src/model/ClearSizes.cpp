@@ -67,15 +67,16 @@ bool checkClearSizeRow(QList<int> &values, int maximum, QString &refusal)
     return true;
 }
 
-ClearSizeSet projectClearSizes(const ProjectState &state)
+ClearSizeSet projectClearSizes(const ShapeWindowScratch &scratch)
 {
-    return ClearSizeSet{state.ClearHeightsLeft, state.ClearWidths, state.ClearHeightsRight, state.ClearHeightsMiddle};
+    return ClearSizeSet{scratch.ClearHeightsLeft, scratch.ClearWidths, scratch.ClearHeightsRight,
+                        scratch.ClearHeightsMiddle};
 }
 
-void setProjectClearSizes(ProjectState &state, const ClearSizeSet &sizes)
+void setProjectClearSizes(ShapeWindowScratch &scratch, const ClearSizeSet &sizes)
 {
-    state.ClearHeightsLeft = sizes.Left;
-    state.ClearWidths = sizes.Widths;
-    state.ClearHeightsRight = sizes.Right;
-    state.ClearHeightsMiddle = sizes.Middle;
+    scratch.ClearHeightsLeft = sizes.Left;
+    scratch.ClearWidths = sizes.Widths;
+    scratch.ClearHeightsRight = sizes.Right;
+    scratch.ClearHeightsMiddle = sizes.Middle;
 }

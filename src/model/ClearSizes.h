@@ -27,5 +27,5 @@ QString clearSizeSumMessage(int sum, int maximum);
 QString clearSizeNoRoomMessage(int maximum);
 
 // The project-wide clear-size arrays as one set, and back.
-ClearSizeSet projectClearSizes(const ProjectState &state);
-void setProjectClearSizes(ProjectState &state, const ClearSizeSet &sizes);
+ClearSizeSet projectClearSizes(const ShapeWindowScratch &scratch);
+void setProjectClearSizes(ShapeWindowScratch &scratch, const ClearSizeSet &sizes);

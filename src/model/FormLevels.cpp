@@ -1,13 +1,13 @@
 #include "FormLevels.h"
 
-int16 RegisterFormLevel(ProjectState &state)
+int16 RegisterFormLevel(WindowBookkeeping &windows)
 {
-    const int16 level = state.FormLevel;
-    if (state.FormLevel < 32767) ++state.FormLevel;
+    const int16 level = windows.FormLevel;
+    if (windows.FormLevel < 32767) ++windows.FormLevel;
     return level;
 }
 
-void ReleaseFormLevel(ProjectState &state)
+void ReleaseFormLevel(WindowBookkeeping &windows)
 {
-    if (state.FormLevel > 0) --state.FormLevel;
+    if (windows.FormLevel > 0) --windows.FormLevel;
 }

@@ -29,7 +29,7 @@ StartDefaults startProject(ProjectState &s)
     return out;
 }
 
-FrameRecord newMark(const ProjectState &s, const QString &label)
+FrameRecord newMark(const CatalogueDefaults &s, const QString &label)
 {
     FrameRecord m;
     m.Mark = label;

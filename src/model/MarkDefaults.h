@@ -28,4 +28,4 @@ StartDefaults startProject(ProjectState &state);
 
 // A new mark labelled `label`: drawn once, of the project's default timber type, frame sizes and
 // mullion and transom thickness; everything else empty.
-FrameRecord newMark(const ProjectState &state, const QString &label);
+FrameRecord newMark(const CatalogueDefaults &defaults, const QString &label);

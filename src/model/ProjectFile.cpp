@@ -391,19 +391,19 @@ template <class Record, std::size_t N> bool textTooLong(const Record &r, const F
 }
 }
 
-QString projectSaveProblem(const ProjectState &state)
+QString projectSaveProblem(const ProjectDocument &document)
 {
     const QString limit = QString::number(ProjectFileLimit);
     for (const PersonalField &f : PersonalFields)
-        if (tooLong(state.Personal.*f.member)) return "Een van uw persoonlijke gegevens is langer dan " + limit + " tekens.";
+        if (tooLong(document.Personal.*f.member)) return "Een van uw persoonlijke gegevens is langer dan " + limit + " tekens.";
     // The words are only put together for the one thing found.
     auto label = [](const FrameRecord &m) { return "\"" + m.Mark.left(40) + "\""; }; // a label over the limit is cut
     auto compartment = [&](const FrameRecord &m, qsizetype j) {
         return "Vak " + QString::number(j + 1) + " van merk " + label(m);
     };
     const QString longText = " heeft een tekst van meer dan " + limit + " tekens.";
-    for (int i = 0; i < state.marksInUse(); ++i) {
-        const FrameRecord &m = state.FrameRecords[i];
+    for (int i = 0; i < document.marksInUse(); ++i) {
+        const FrameRecord &m = document.FrameRecords[i];
         if (textTooLong(m, MarkFields)) return "Merk " + label(m) + longText;
         if (m.Compartments.size() > ProjectFileLimit) return "Merk " + label(m) + " heeft meer dan " + limit + " vakken.";
         for (qsizetype j = 0; j < m.Compartments.size(); ++j) {

@@ -20,7 +20,7 @@ constexpr int ProjectFileLimit = 32767;
 
 // Why the project cannot be written so that it reads back (a list or a text over the limit), in
 // words for the user; "" when it can.
-QString projectSaveProblem(const ProjectState &state);
+QString projectSaveProblem(const ProjectDocument &document);
 
 // The whole file as it would be written, with its own file name left to the caller.
 QByteArray projectFileBytes(const ProjectState &state);

@@ -1,29 +1,35 @@
 #pragma once
-// The one project the program holds, with the counters, flags, factory defaults and remembered
-// clear sizes that every window shares. The running program owns one; a test makes a fresh one.
+// The one project the program holds. Its members keep the names the program has always used and
+// stand in parts that say what they are: the document a save writes, the catalogue's defaults, the
+// shape window's scratch, the windows' bookkeeping and the mark on screen. A function that needs one
+// part takes that part; `Project().Member` reaches every member. The running program owns one; a
+// test makes a fresh one.
 #include "PersonalData.h"
 #include "Records.h"
 
 #include <algorithm>
 #include <array>
 
-struct ProjectState {
+// The document: the marks and their snapshot, the personal data and mail method, and the file.
+struct ProjectDocument {
     QList<FrameRecord> FrameRecords;
     QList<FrameRecord> SavedFrameRecords; // the snapshot of the last load or save
     int16 MarkCount = 0;
-    int16 CurrentMarkIndex = 0;
     bool ProjectDirty = false;
-    bool NewShapePending = false;
-    bool ShapeChanged = false;
-    bool MarkOverviewOpen = false;
-    bool MailLogOverviewOpen = false;
 
-    std::array<int16, 4> ClearHeightsLeft{};
-    std::array<int16, 5> ClearWidths{};
-    std::array<int16, 6> ClearHeightsRight{};
-    std::array<int16, 2> ClearHeightsMiddle{};
-    std::array<int16, 4> ClearSizeMax{}; // 0 left, 1 widths, 2 right, 3 middle
+    // The user's own and mail data, and the chosen mail method.
+    // The main screen shows and edits them; saving, the export and the mail read them here.
+    PersonalData Personal;
+    MailMethodKind MailMethod = MailMethodKind::Standard;
 
+    QString ProjectFileName;
+
+    // MarkCount, bounded by what the list really holds.
+    int marksInUse() const { return MarkCount <= 0 ? 0 : int(std::min<qsizetype>(MarkCount, FrameRecords.size())); }
+};
+
+// What Basis.TXT gives, read once at the start: a new mark's defaults and the factory's data.
+struct CatalogueDefaults {
     QString DefaultTimberType;
     int16 DefaultFrameThickness = 0;
     int16 DefaultFrameWidth = 0;
@@ -33,18 +39,35 @@ struct ProjectState {
     QString FactoryEMail;
     QString FactoryName;
     QString FactoryPhone;
+};
 
-    QString ProjectFileName;
+// What the shape window keeps between its openings: the pending rebuild, the room of each input row,
+// and the clear sizes last accepted or loaded, one set for every mark that has none of its own (the
+// rows of a ClearSizeSet under their own names, which the project file stores).
+struct ShapeWindowScratch {
+    bool NewShapePending = false;
+    bool ShapeChanged = false;
+
+    ClearSizeSet::LeftRow ClearHeightsLeft{};
+    ClearSizeSet::WidthRow ClearWidths{};
+    ClearSizeSet::RightRow ClearHeightsRight{};
+    ClearSizeSet::MiddleRow ClearHeightsMiddle{};
+    std::array<int16, ClearSizeSet::RowCount> ClearSizeMax{}; // 0 left, 1 widths, 2 right, 3 middle
+};
+
+// The windows' bookkeeping: the form-level count and the two overviews that others wait on.
+struct WindowBookkeeping {
     int16 FormLevel = 0;
+    bool MarkOverviewOpen = false;
+    bool MailLogOverviewOpen = false;
+};
 
-    // The user's own and mail data, and the chosen mail method.
-    // The main screen shows and edits them; saving, the export and the mail read them here.
-    PersonalData Personal;
-    MailMethodKind MailMethod = MailMethodKind::Standard;
+// The mark on screen, as an index into the document's marks.
+struct MarkOnScreen {
+    int16 CurrentMarkIndex = 0;
+};
 
-    // MarkCount, bounded by what the list really holds.
-    int marksInUse() const { return MarkCount <= 0 ? 0 : int(std::min<qsizetype>(MarkCount, FrameRecords.size())); }
-
+struct ProjectState : ProjectDocument, CatalogueDefaults, ShapeWindowScratch, WindowBookkeeping, MarkOnScreen {
     // The mark on screen; nullptr when there is none (no marks, or an index out of range).
     FrameRecord *currentMark();
     const FrameRecord *currentMark() const;

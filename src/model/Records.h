@@ -15,10 +15,14 @@ using int16 = qint16;
 // The 17 clear-size inputs of the shape window: row 0 left heights, 1 widths, 2 right heights,
 // 3 middle heights. Kept per mark and project-wide.
 struct ClearSizeSet {
-    std::array<int16, 4> Left{};
-    std::array<int16, 5> Widths{};
-    std::array<int16, 6> Right{};
-    std::array<int16, 2> Middle{};
+    using LeftRow = std::array<int16, 4>;
+    using WidthRow = std::array<int16, 5>;
+    using RightRow = std::array<int16, 6>;
+    using MiddleRow = std::array<int16, 2>;
+    LeftRow Left{};
+    WidthRow Widths{};
+    RightRow Right{};
+    MiddleRow Middle{};
 
     static constexpr int RowCount = 4;
     std::span<int16> row(int r)

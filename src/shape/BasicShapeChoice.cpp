@@ -3,7 +3,7 @@
 #include "ShapeCodes.h"
 #include "platform/Dialogs.h"
 
-bool chooseBasicShape(ProjectState &s, FrameRecord &m, QString &currentBasicCode, int button)
+bool chooseBasicShape(ShapeWindowScratch &s, FrameRecord &m, QString &currentBasicCode, int button)
 {
     const QString code = ShapeCodes::basicCode(button);
     bool accepted = true;
