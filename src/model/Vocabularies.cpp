@@ -69,11 +69,3 @@ int FillCodes::buttonCount()
     for (const QString &type : FillTypes::all()) count = std::max(count, buttonRange(type).back + 1);
     return count;
 }
-
-const QStringList &GrilleCodes::all()
-{
-    static const QStringList codes = {"", "1", "2", "3", "4L", "5L", "6L", "4R", "5R", "6R"};
-    return codes;
-}
-
-bool GrilleCodes::isValid(const QString &code) { return all().contains(code); }

@@ -55,9 +55,3 @@ int buttonCount();
 inline const QString OutsideGlazing = QStringLiteral("GL_BU");
 inline const QString InsideGlazing = QStringLiteral("GL_BI");
 }
-
-namespace GrilleCodes {
-// "" is no vent grille.
-const QStringList &all();
-bool isValid(const QString &code);
-}
