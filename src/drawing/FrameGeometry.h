@@ -1,11 +1,12 @@
 #pragma once
 // The geometry of a frame per shape code: which members are drawn, in which order, where each
 // compartment's opening starts and where the sill lies, all in frame millimetres computed in int.
-// One plain function per code, in a table per family keyed by shape code (one file per family).
-// Each function draws the members in their order, then places the compartments by index. Sizes of
-// members come from particular compartments (a mullion may end at the clear height of its
-// neighbour); that is the shape's rule, not a slip. How many compartments a code has is the
-// construction's (compartmentCount).
+// One plain function per code (one file per family), in a table that follows the rows of the
+// shape table (ShapeTable.h) and is checked against them when it compiles. Each function draws the
+// members in their order, then places the compartments by index. Sizes of members come from
+// particular compartments (a mullion may end at the clear height of its neighbour); that is the
+// shape's rule, not a slip. How many compartments a code has is the construction's (compartmentCount).
+#include "shape/ShapeCodes.h"
 #include "shape/ShapeWidths.h"
 #include "model/Records.h"
 
@@ -30,7 +31,7 @@ struct SillRect {
     bool operator==(const SillRect &) const = default;
 };
 
-constexpr int MaxShapeCompartments = 8;
+constexpr int MaxShapeCompartments = ShapeCodes::MaxCompartments;
 
 // What a geometry function reads of the mark: W, H, T (frame), S (mullion), D (transom),
 // U (upper section), the clear width and height of each compartment, and the shape window's
@@ -65,7 +66,7 @@ struct ShapeDrawing {
 };
 
 namespace FrameShapes {
-// Every shape code that a family draws, in the order of the shape-code table.
+// Every shape code, in the order of the shape-code table.
 const QList<ShapeDrawing> &table();
 // The families, one file each.
 const QList<ShapeDrawing> &rectangular(); // mullions, transoms, the loose window or door

@@ -1,10 +1,10 @@
 // Frame geometry of the other shapes: a full-height mullion, a shorter one and two or three transoms.
-#include "FrameGeometry.h"
+#include "ShapeGeometries.h"
 
-namespace {
+namespace FrameShapes {
 
 // The members of "K;;1;S;D1;D2;S2", which "K;;1;S;D1;D2;S2;D5" draws as well before its extra transom.
-void membersK_1S_D1D2S2(const FrameInputs &f, FrameGeometry &g)
+static void membersK_1S_D1D2S2(const FrameInputs &f, FrameGeometry &g)
 {
     const auto &[W, H, T, S, D, U, cw, ch, inputs] = f;
     g.outer(f);
@@ -70,15 +70,4 @@ void shapeK_1S_D1D2S1D1(const FrameInputs &f, FrameGeometry &g)
     g.at(T + cw[0] + cw[2] + 2 * S, T + ch[3] + D);
 }
 
-} // namespace
-
-const QList<ShapeDrawing> &FrameShapes::others()
-{
-    static const QList<ShapeDrawing> rows = {
-        {"K;;1;S;D1;D2;S2", shapeK_1S_D1D2S2},
-        {"K;;1;S;D1;S1;D2;S1", shapeK_1S_D1S1D2S1},
-        {"K;;1;S;D1;D2;S2;D5", shapeK_1S_D1D2S2D5},
-        {"K;;1;S;D1;D2;S1;D1", shapeK_1S_D1D2S1D1},
-    };
-    return rows;
-}
+} // namespace FrameShapes

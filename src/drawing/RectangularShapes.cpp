@@ -1,10 +1,8 @@
 // Frame geometry of the rectangular codes: mullions only, or first divided by a full-width
 // transom, and the loose window or door.
-#include "FrameGeometry.h"
+#include "ShapeGeometries.h"
 
-#include "shape/ShapeCodes.h"
-
-namespace {
+namespace FrameShapes {
 
 // --- rectangular: one frame, mullions and transoms ---
 
@@ -198,26 +196,4 @@ void shapeK_1D_S1S3D1D4(const FrameInputs &f, FrameGeometry &g)
     g.at(T, T + ch[1] + D);
 }
 
-} // namespace
-
-const QList<ShapeDrawing> &FrameShapes::rectangular()
-{
-    static const QList<ShapeDrawing> rows = {
-        {"K", shapeK},
-        {"K;;1;S", shapeK_1S},
-        {"K;;1;S;2", shapeK_1S_2},
-        {"K;;1;S;1", shapeK_1S_1},
-        {"K;;1;S;1;2", shapeK_1S_1_2},
-        {"K;;2;S", shapeK_2S},
-        {"K;;2;S;D1;D2;D3", shapeK_2S_D1D2D3},
-        {"K;;2;S;D2;S2", shapeK_2S_D2S2},
-        {"K;;2;S;D1;D2;D3;S2", shapeK_2S_D1D2D3S2},
-        {"K;;2;S;D1;D3", shapeK_2S_D1D3},
-        {"K;;3;S", shapeK_3S},
-        {"K;;1;D", shapeK_1D},
-        {"K;;1;D;S1;S3", shapeK_1D_S1S3},
-        {"K;;1;D;S1;S3;D1;D4", shapeK_1D_S1S3D1D4},
-        {ShapeCodes::LooseCode, shapeK0},
-    };
-    return rows;
-}
+} // namespace FrameShapes

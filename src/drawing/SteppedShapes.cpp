@@ -1,13 +1,13 @@
 // Frame geometry of the stepped codes: left (L), middle (M) and right (R). Each draws its own
 // outline: a raised part ends in a step member with nothing below it, and the sill lies only under
 // the part that stands on it.
-#include "FrameGeometry.h"
+#include "ShapeGeometries.h"
 
-namespace {
+namespace FrameShapes {
 
 // One read of the shape window's width input B(index) plus `sum`. An input that reads but whose sum
 // leaves 16 bits makes the frame too large; one that does not read leaves the frame undrawn.
-std::optional<int> readInput(const FrameInputs &f, FrameGeometry &g, int index, int sum = 0)
+static std::optional<int> readInput(const FrameInputs &f, FrameGeometry &g, int index, int sum = 0)
 {
     const auto v = readWidthInput(f.inputs, index, sum);
     if (!v) {
@@ -20,7 +20,7 @@ std::optional<int> readInput(const FrameInputs &f, FrameGeometry &g, int index, 
 // --- left stepped: raised part on the left, full-height part on the right ---
 
 // The members of "L;1", which "L;1;;;D2" draws as well before its transom.
-void membersL1(const FrameInputs &f, FrameGeometry &g)
+static void membersL1(const FrameInputs &f, FrameGeometry &g)
 {
     const auto &[W, H, T, S, D, U, cw, ch, inputs] = f;
     g.box(0, 0, W, T);
@@ -106,7 +106,7 @@ void shapeL6(const FrameInputs &f, FrameGeometry &g)
 }
 
 // The members of "L;1;;;D1", which "L;1;;;D1;D2" draws as well before its second transom.
-void membersL1_D1(const FrameInputs &f, FrameGeometry &g)
+static void membersL1_D1(const FrameInputs &f, FrameGeometry &g)
 {
     const auto &[W, H, T, S, D, U, cw, ch, inputs] = f;
     const int stepTop = T + ch[0] + D + ch[2];
@@ -380,7 +380,7 @@ void shapeR6(const FrameInputs &f, FrameGeometry &g)
 
 // The variants with a transom take D for their mullion too, and end the sill one T past the
 // compartment that stands on it.
-void membersR1_D1(const FrameInputs &f, FrameGeometry &g)
+static void membersR1_D1(const FrameInputs &f, FrameGeometry &g)
 {
     const auto &[W, H, T, S, D, U, cw, ch, inputs] = f;
     g.box(0, 0, W, T);
@@ -450,35 +450,4 @@ void shapeR7(const FrameInputs &f, FrameGeometry &g)
     g.sill = {0, H - T, 2 * T + cw[0], H, true};
 }
 
-} // namespace
-
-const QList<ShapeDrawing> &FrameShapes::stepped()
-{
-    static const QList<ShapeDrawing> rows = {
-        {"L;1", shapeL1},
-        {"L;2", shapeL2},
-        {"L;4", shapeL4},
-        {"L;5", shapeL5},
-        {"L;6", shapeL6},
-        {"L;1;;;D1", shapeL1_D1},
-        {"L;1;;;D1;D2", shapeL1_D1D2},
-        {"L;1;;;D2", shapeL1_D2},
-        {"L;7", shapeL7},
-        {"M;1", shapeM1},
-        {"M;2", shapeM2},
-        {"M;4", shapeM4},
-        {"M;5", shapeM5},
-        {"M;6", shapeM6},
-        {"M;7", shapeM7},
-        {"R;1", shapeR1},
-        {"R;2", shapeR2},
-        {"R;4", shapeR4},
-        {"R;5", shapeR5},
-        {"R;6", shapeR6},
-        {"R;1;;;D1", shapeR1_D1},
-        {"R;1;;;D1;D2", shapeR1_D1D2},
-        {"R;1;;;D2", shapeR1_D2},
-        {"R;7", shapeR7},
-    };
-    return rows;
-}
+} // namespace FrameShapes

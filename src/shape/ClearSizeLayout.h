@@ -1,7 +1,8 @@
 #pragma once
 // Where the shape window puts its 17 clear-size inputs for each shape code, which of them it shows,
-// where it prints the overall sizes, and how much room each input row has (ClearSizeMax).
-// Positions are pixels of the shape picture, from the bitmap's top-left corner.
+// where it prints the overall sizes, and how much room each input row has (ClearSizeMax), read from
+// each code's row of ShapeTable.h. Positions are pixels of the shape picture, from the bitmap's
+// top-left corner.
 #include "model/ProjectState.h"
 
 #include <QList>
@@ -12,8 +13,11 @@
 
 namespace ClearSizeLayout {
 enum Row { RowL = 0, RowB = 1, RowR = 2, RowM = 3 };
-constexpr int RowCount = 4;
-constexpr std::array<int, RowCount> RowLength = {4, 5, 6, 2}; // inputs L, B, R, M
+constexpr int RowCount = ClearSizeSet::RowCount;
+// Inputs per row L, B, R, M: as many as ClearSizeSet's rows hold.
+constexpr std::array<int, RowCount> RowLength = {
+    int(ClearSizeSet::LeftRow{}.size()), int(ClearSizeSet::WidthRow{}.size()), int(ClearSizeSet::RightRow{}.size()),
+    int(ClearSizeSet::MiddleRow{}.size())};
 constexpr int PictureWidth = 450, PictureHeight = 325;
 constexpr int InputWidth = 35, InputHeight = 24;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The compartments ("vakken") of a mark, built from its shape code, its member sizes and the
-// 17 clear-size inputs. Their number and index order per code are what the drawing, the project
-// file and the drawing export rely on.
+// 17 clear-size inputs, by the construction in the code's row of ShapeTable.h. Their number and
+// index order per code are what the drawing, the project file and the drawing export rely on.
 #include "model/Records.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 // The 43 shape codes: ten basic shapes (the main screen's buttons) and their variants (the shape
-// window's buttons). Codes are compared whole and case-sensitively.
+// window's buttons). Codes are compared whole and case-sensitively. Each code's facts stand in one
+// row of ShapeTable.h, in the order of all().
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,7 @@ struct ShapeVariant {
 namespace ShapeCodes {
 constexpr int BasicShapeCount = 10;
 constexpr int MaxVariants = 9;
+constexpr int MaxCompartments = 8; // no code has more (the table checks its rows against it)
 // The loose window or door: no frame, so no frame thickness, and a caption of its own.
 inline constexpr char LooseCode[] = "K0";
 bool isLoose(const QString &code);
@@ -32,6 +34,7 @@ const QList<BasicShape> &basicShapes();
 const QList<ShapeVariant> &all(); // 43 rows, in button order
 bool isShapeCode(const QString &code);
 const ShapeVariant *find(const QString &code); // nullptr for a code that is not in the table
+int indexOf(const QString &code);              // its row in all() and ShapeTable::rows; -1 for none
 
 QString basicCode(int k);                 // "" outside 0..9
 int variantCount(int k);                  // its variant rows; 0 outside 0..9
