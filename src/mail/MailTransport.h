@@ -16,14 +16,28 @@ struct TransportResult {
 
 // Timeouts of every send; a test shortens them.
 struct MailTimeouts {
-    int connectMs = 30000;      // to reach the mail server
-    int responseSeconds = 60;   // for each answer of the server, and for a stalled upload
-    int submitMs = 120000;      // for sendmail to finish
+    int connectMs = 30000;       // to reach the mail server and be greeted
+    int responseSeconds = 60;    // for each other answer of the server, and for a stalled upload
+    // For the answer to the message's final ".": the one answer whose loss makes a second send a
+    // duplicate, so it gets the ten minutes RFC 5321 gives it.
+    int finalReplySeconds = 600;
+    int submitMs = 120000;       // for sendmail to finish
 };
 MailTimeouts &mailTimeouts();
 
 // A failure as the user reads it: our Dutch explanation, then the transport's own words in brackets.
 QString explained(const QString &explanation, const QString &own);
+
+// The causes the SMTP paths and sendmail share, as the user reads them.
+namespace MailCause {
+inline const QString NoConnection = QStringLiteral("Geen verbinding met de mailserver");
+inline const QString UnknownServer = QStringLiteral("De naam van de mailserver is onbekend");
+inline const QString NoAnswer = QStringLiteral("De mailserver antwoordt niet op tijd");
+inline const QString Refused = QStringLiteral("De mailserver weigert het bericht");
+// A refusal for now (a 4xx reply: greylisting, a full queue): the same message may go later.
+inline const QString RefusedForNow =
+    QStringLiteral("De mailserver neemt het bericht nu niet aan; verzend het later opnieuw");
+}
 
 class MailTransport {
 public:
@@ -36,7 +50,10 @@ public:
 
 // SMTP to the user's outgoing mail server: "host" (port 25) or "host:port". One session per send,
 // on a thread of its own: EHLO (HELO when refused), MAIL FROM, RCPT TO, DATA, QUIT. No answer is
-// waited for longer than the response timeout, and the answer to QUIT not at all.
+// waited for longer than the response timeout, the answer to the final "." not longer than the
+// final-reply timeout, and the answer to QUIT not at all. A send that gives up on the final answer
+// drops the connection without QUIT: the server then discards the message, so that "not sent" is
+// true and a second send makes no duplicate.
 class SmtpTransport final : public MailTransport {
 public:
     SmtpTransport(const QString &server, const QString &login = QString(), const QString &password = QString());

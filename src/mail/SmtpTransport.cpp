@@ -7,11 +7,21 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
-// What the session on the worker thread shares with its callbacks.
+using Clock = std::chrono::steady_clock;
+
+// What the session on the worker thread shares with its callbacks. Every callback runs on that thread.
 struct Transfer {
     const QByteArray *data = nullptr;
     qsizetype position = 0;
@@ -19,6 +29,16 @@ struct Transfer {
     std::function<void(qint64 sent, qint64 total)> progress; // hands the count to the caller's thread
     QString refusal; // the server's last refusal
     bool quitSent = false;
+
+    // The waits: libcurl's own response timeout is one for every answer, the final one included, so
+    // the session keeps its own and libcurl's only backs them up.
+    Clock::duration replyLimit{}, finalReplyLimit{};
+    Clock::time_point lastActivity = Clock::now(); // the last byte either way
+    curl_off_t uploaded = 0;
+    std::optional<Clock::time_point> messageEnded; // the whole message sent: the "." follows
+    bool finalAnswered = false;
+    enum class GaveUp { No, Reply, FinalReply } gaveUp = GaveUp::No;
+    std::vector<curl_socket_t> sockets; // the session's open sockets
 };
 
 size_t readMessage(char *buffer, size_t size, size_t count, void *user)
@@ -30,9 +50,27 @@ size_t readMessage(char *buffer, size_t size, size_t count, void *user)
     return size_t(n);
 }
 
+// Whether an answer waits to be read: one that came in at the limit is taken, not thrown away.
+bool answerWaiting(const Transfer &t)
+{
+    for (curl_socket_t fd : t.sockets) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0) return true;
+    }
+    return false;
+}
+
 int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *t = static_cast<Transfer *>(user);
+    const Clock::time_point now = Clock::now();
+    if (uploaded != t->uploaded) {
+        t->uploaded = uploaded;
+        t->lastActivity = now;
+    }
+    // Every byte of the message is out (the escaping of lines that begin with "." only adds some):
+    // libcurl ends the data with its "." and waits for the final answer.
+    if (!t->messageEnded && t->position == t->data->size() && uploaded >= t->data->size()) t->messageEnded = now;
     // The end-of-data escaping may add a few bytes; the message itself is the whole, and that is
     // reported only once the server has accepted it: a bar at 100% while the server still decides
     // would say it went.
@@ -44,20 +82,54 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
     // The outcome is known once QUIT is out: its answer is not waited for (libcurl would give it a
     // whole response timeout of its own, after a stalled server already used one up). The abort
     // leaves the session's result as it was.
-    return t->quitSent ? 1 : 0;
+    if (t->quitSent) return 1;
+    if (t->messageEnded && !t->finalAnswered) {
+        if (now - *t->messageEnded < t->finalReplyLimit || answerWaiting(*t)) return 0;
+        // libcurl would say QUIT before it closes, and a server that hears QUIT completes the
+        // transaction and delivers what the user is told was not sent. Shut down, the connection
+        // ends without it, and the server discards the message.
+        for (curl_socket_t fd : t->sockets) ::shutdown(fd, SHUT_RDWR);
+        t->gaveUp = Transfer::GaveUp::FinalReply;
+        return 1;
+    }
+    if (!t->messageEnded && now - t->lastActivity >= t->replyLimit) {
+        t->gaveUp = Transfer::GaveUp::Reply;
+        return 1;
+    }
+    return 0;
 }
 
 int keepReplies(CURL *, curl_infotype type, char *data, size_t size, void *user)
 {
     auto *t = static_cast<Transfer *>(user);
+    if (type == CURLINFO_HEADER_IN || type == CURLINFO_HEADER_OUT || type == CURLINFO_DATA_OUT)
+        t->lastActivity = Clock::now();
     if (type == CURLINFO_HEADER_OUT && QByteArray(data, qsizetype(size)).startsWith("QUIT")) t->quitSent = true;
     if (type != CURLINFO_HEADER_IN) return 0;
+    if (t->messageEnded) t->finalAnswered = true;
     // A refusal ("550 5.1.1 Recipient refused") is kept without its code, which is reported on its
     // own; the QUIT that follows it must not overwrite it.
     static const QRegularExpression reply("^([0-9]{3})[ -](.*)$");
     const auto m = reply.match(QString::fromLatin1(data, qsizetype(size)).trimmed());
     if (m.hasMatch() && m.captured(1).toInt() >= 400) t->refusal = m.captured(2);
     return 0;
+}
+
+// The session's sockets are its own, so that it knows which to shut down.
+curl_socket_t openSocket(void *user, curlsocktype, curl_sockaddr *address)
+{
+    auto *t = static_cast<Transfer *>(user);
+    const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (fd < 0) return CURL_SOCKET_BAD;
+    t->sockets.push_back(fd);
+    return fd;
+}
+
+int closeSocket(void *user, curl_socket_t fd)
+{
+    auto *t = static_cast<Transfer *>(user);
+    std::erase(t->sockets, fd);
+    return ::close(fd);
 }
 
 // Host and port out of the server field; false when the field is no plain host name or address.
@@ -83,9 +155,9 @@ QString ehloName()
 QString explainedFailure(CURLcode rc, const QString &text)
 {
     switch (rc) {
-    case CURLE_COULDNT_CONNECT: return explained("Geen verbinding met de mailserver", text);
-    case CURLE_COULDNT_RESOLVE_HOST: return explained("De naam van de mailserver is onbekend", text);
-    case CURLE_OPERATION_TIMEDOUT: return explained("De mailserver antwoordt niet op tijd", text);
+    case CURLE_COULDNT_CONNECT: return explained(MailCause::NoConnection, text);
+    case CURLE_COULDNT_RESOLVE_HOST: return explained(MailCause::UnknownServer, text);
+    case CURLE_OPERATION_TIMEDOUT: return explained(MailCause::NoAnswer, text);
     default: return text;
     }
 }
@@ -105,7 +177,7 @@ TransportResult session(const CurlLibrary &api, const QString &host, int port, c
     curl_slist *rcpt = nullptr;
     for (const QString &r : recipients) rcpt = api.slist_append(rcpt, ("<" + r.toLatin1() + ">").constData());
     const QByteArray user = login.toUtf8(), pass = password.toUtf8();
-    const MailTimeouts &limits = mailTimeouts();
+    const MailTimeouts limits = mailTimeouts();
     const auto set = api.easy_setopt;
 
     set(curl, CURLOPT_URL, url.constData());
@@ -124,10 +196,17 @@ TransportResult session(const CurlLibrary &api, const QString &host, int port, c
     set(curl, CURLOPT_DEBUGDATA, &transfer);
     set(curl, CURLOPT_ERRORBUFFER, errors);
     set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    set(curl, CURLOPT_OPENSOCKETDATA, &transfer);
+    set(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    set(curl, CURLOPT_CLOSESOCKETDATA, &transfer);
     set(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectMs));
-    set(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(limits.responseSeconds));
-    set(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set(curl, CURLOPT_LOW_SPEED_TIME, long(limits.responseSeconds));
+    // The answers and a stalled upload are timed by the progress callback (libcurl calls it at
+    // least once a second while it waits); libcurl's own limit only backs that up. Its low-speed
+    // limit would also end the wait for the final answer, so it is not set.
+    transfer.replyLimit = std::chrono::seconds(limits.responseSeconds);
+    transfer.finalReplyLimit = std::chrono::seconds(limits.finalReplySeconds);
+    set(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(std::max(limits.responseSeconds, limits.finalReplySeconds) + 60));
     // A fresh session for every message, closed with QUIT when the transfer ends.
     set(curl, CURLOPT_FORBID_REUSE, 1L);
     if (!login.isEmpty()) {
@@ -142,9 +221,17 @@ TransportResult session(const CurlLibrary &api, const QString &host, int port, c
     api.slist_free_all(rcpt);
 
     if (rc == CURLE_OK) return {true, 250, QString()};
-    // A refusal by the server is told with the server's own words; anything else with curl's.
+    if (transfer.gaveUp != Transfer::GaveUp::No) {
+        const int seconds = transfer.gaveUp == Transfer::GaveUp::FinalReply ? limits.finalReplySeconds
+                                                                             : limits.responseSeconds;
+        return {false, CURLE_OPERATION_TIMEDOUT,
+                explained(MailCause::NoAnswer, QStringLiteral("geen antwoord binnen %1 seconden").arg(seconds))};
+    }
+    // A refusal by the server is told with the server's own words; anything else with curl's. A
+    // refusal for now (4xx) says that the same message may go later.
     if (reply >= 400 && !transfer.refusal.isEmpty())
-        return {false, int(reply), explained("De mailserver weigert het bericht", transfer.refusal)};
+        return {false, int(reply),
+                explained(reply < 500 ? MailCause::RefusedForNow : MailCause::Refused, transfer.refusal)};
     const QString text = errors[0] ? QString::fromLocal8Bit(errors) : QString::fromLatin1(api.easy_strerror(rc));
     return {false, int(rc), explainedFailure(rc, text)};
 }

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -73,15 +74,45 @@ QJsonObject MailServer::parsed(int i) const
     return QJsonDocument::fromJson(parser.readAllStandardOutput()).object();
 }
 
-int MailServer::quitCount() const
+int MailServer::lines(const QString &name) const
 {
-    QFile f(dir.filePath("sessions.log"));
+    QFile f(dir.filePath(name));
     return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
 }
 
+int MailServer::quitCount() const { return lines("sessions.log"); }
+
+int MailServer::droppedCount() const { return lines("dropped.log"); }
+
 void MailServer::clear()
 {
+    rules = QJsonObject();
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(name));
+}
+
+void MailServer::setRule(Step step, int delayMs, const QByteArray &reply)
+{
+    static const char *const names[] = {"GREETING", "EHLO", "HELO", "MAIL", "RCPT", "DATA", "MESSAGE", "QUIT"};
+    QJsonObject rule{{"delay", delayMs / 1000.0}};
+    if (!reply.isEmpty()) rule["reply"] = QString::fromLatin1(reply);
+    rules[names[int(step)]] = rule;
+    writeRules();
+}
+
+void MailServer::setSizeLimit(qint64 bytes)
+{
+    rules["size_limit"] = bytes;
+    writeRules();
+}
+
+void MailServer::writeRules()
+{
+    // Whole or not at all: the server reads the file at every step.
+    QSaveFile f(dir.filePath("rules.json"));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QJsonDocument(rules).toJson());
+        f.commit();
+    }
 }
 
 int MailServer::closedPort()

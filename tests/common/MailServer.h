@@ -25,14 +25,28 @@ public:
     QJsonObject envelope(int i) const;           // mail_from, rcpt_tos
     QJsonObject parsed(int i) const;             // see parsemail.py
     int quitCount() const;                       // QUIT commands seen since the last clear()
-    void clear();
+    // Messages whose connection went away, without QUIT, while the answer to their final "." was held.
+    int droppedCount() const;
+    void clear();                                // also the rules below
+
+    // What the server does from the next such step on, until clear(): it holds its reply `delayMs`,
+    // then sends `reply` (a refusal, with any code) in place of the usual one; without a reply the
+    // usual one. A held Message reply drops the message when the client goes away meanwhile
+    // without QUIT, as a real server does.
+    enum class Step { Greeting, Ehlo, Helo, Mail, Rcpt, Data, Message, Quit };
+    void setRule(Step step, int delayMs, const QByteArray &reply = {});
+    // The largest message the server takes (it says so as SIZE); a larger one gets 552 after its ".".
+    void setSizeLimit(qint64 bytes);
 
     // A port on which nothing listens.
     static int closedPort();
 
 private:
     QStringList files(const QString &suffix) const;
+    int lines(const QString &name) const;
+    void writeRules();
     QTemporaryDir dir;
+    QJsonObject rules;
     QProcess process;
     int port_ = 0;
 };
@@ -82,13 +96,15 @@ private:
     QByteArray oldHome, oldPath;
 };
 
-// Shorter mail limits for as long as it lives; the program's own come back after.
+// Shorter mail limits for as long as it lives; the program's own come back after. The answer to
+// the final "." gets the response limit too, unless it is given its own.
 struct ShortTimeouts {
     MailTimeouts saved = mailTimeouts();
-    ShortTimeouts(int connectMs, int responseSeconds)
+    ShortTimeouts(int connectMs, int responseSeconds, int finalReplySeconds = -1)
     {
         mailTimeouts().connectMs = connectMs;
         mailTimeouts().responseSeconds = responseSeconds;
+        mailTimeouts().finalReplySeconds = finalReplySeconds < 0 ? responseSeconds : finalReplySeconds;
     }
     ~ShortTimeouts() { mailTimeouts() = saved; }
     ShortTimeouts(const ShortTimeouts &) = delete;

@@ -1,7 +1,8 @@
 """A loopback SMTP server for the mail tests (Debian's python3-aiosmtpd).
 
 Prints "PORT <n>" once it listens. Every accepted message goes into the output folder as <n>.eml
-(the bytes as received) with <n>.json (the envelope); every QUIT adds a line to sessions.log.
+(the bytes as received) with <n>.json (the envelope); every QUIT adds a line to sessions.log, and
+every message whose connection went away before its reply, without a QUIT, a line to dropped.log.
 The server refuses or stalls by address, so that one server serves every case:
   a sender whose local part is "refused"   -> 550 to MAIL FROM
   a recipient whose local part is "refused" -> 550 to RCPT TO
@@ -9,6 +10,14 @@ The server refuses or stalls by address, so that one server serves every case:
   a sender whose local part is "stallfrom"  -> MAIL FROM is never answered
   a sender whose local part is "stopread"   -> DATA is answered 354, then nothing more is read
   a recipient whose local part is "greylisted" -> 451 to RCPT TO
+and by the rules in rules.json in the output folder, read afresh at every step:
+  {"<STEP>": {"delay": seconds, "reply": "451 4.3.0 Try again later"}, "size_limit": bytes}
+where STEP is GREETING, EHLO, HELO, MAIL, RCPT, DATA (the answer to the command), MESSAGE (the
+answer to the final ".") or QUIT. The reply is held for the delay, then the rule's reply goes out
+instead of the usual one (a MESSAGE rule with a 2xx reply keeps the message). size_limit is the
+largest message taken (the server's SIZE); a larger one is refused with 552 after its final ".".
+A held MESSAGE reply behaves as a real server does: when the connection goes away meanwhile the
+message is dropped, unless the client sent QUIT first, which ends the transaction in order.
 """
 import argparse
 import asyncio
@@ -28,6 +37,29 @@ async def never():
 
 def local_part(address):
     return address.split("@", 1)[0].lower()
+
+
+def rules(out):
+    try:
+        with open(os.path.join(out, "rules.json")) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def note(out, name, line):
+    with open(os.path.join(out, name), "a") as f:
+        f.write(line + "\n")
+
+
+async def apply_rule(server, step):
+    """Waits the step's delay; returns the reply that replaces the usual one, or None."""
+    rule = rules(server.event_handler.out).get(step)
+    if not rule:
+        return None
+    if rule.get("delay"):
+        await asyncio.sleep(float(rule["delay"]))
+    return rule.get("reply")
 
 
 class Handler:
@@ -55,6 +87,13 @@ class Handler:
     async def handle_DATA(self, server, session, envelope):
         if local_part(envelope.mail_from) == "stall":
             await never()
+        server.holding = True
+        try:
+            reply = await apply_rule(server, "MESSAGE")
+        finally:
+            server.holding = False
+        if reply and not reply.startswith("2"):
+            return reply
         self.count += 1
         base = os.path.join(self.out, str(self.count))
         with open(base + ".tmp", "wb") as f:
@@ -62,22 +101,78 @@ class Handler:
         with open(base + ".json", "w") as f:
             json.dump({"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos}, f)
         os.rename(base + ".tmp", base + ".eml")
-        return "250 Message accepted"
+        return reply or "250 Message accepted"
 
 
 class RecordingSMTP(SMTP):
+    holding = False  # the reply to a message's final "." is being held
+    greeted = False
+
+    def __init__(self, handler, **kwargs):
+        limit = rules(handler.out).get("size_limit")
+        if limit:
+            kwargs["data_size_limit"] = int(limit)
+        super().__init__(handler, **kwargs)
+
+    async def push(self, status):
+        # The greeting is the first reply of a connection.
+        if not self.greeted:
+            self.greeted = True
+            reply = await apply_rule(self, "GREETING")
+            if reply:
+                await super().push(reply)
+                self.transport.close()
+                return
+        await super().push(status)
+
+    async def ruled(self, step, usual, arg):
+        reply = await apply_rule(self, step)
+        if reply:
+            await self.push(reply)
+        else:
+            await usual(arg)
+
+    async def smtp_EHLO(self, arg):
+        await self.ruled("EHLO", super().smtp_EHLO, arg)
+
+    async def smtp_HELO(self, arg):
+        await self.ruled("HELO", super().smtp_HELO, arg)
+
+    async def smtp_MAIL(self, arg):
+        await self.ruled("MAIL", super().smtp_MAIL, arg)
+
+    async def smtp_RCPT(self, arg):
+        await self.ruled("RCPT", super().smtp_RCPT, arg)
+
     async def smtp_DATA(self, arg):
         if self.envelope.mail_from and local_part(self.envelope.mail_from) == "stopread":
             # The client may send: the socket's buffers fill, and the upload stalls.
             await self.push("354 End data with <CR><LF>.<CR><LF>")
             await never()
             return
-        await super().smtp_DATA(arg)
+        await self.ruled("DATA", super().smtp_DATA, arg)
 
     async def smtp_QUIT(self, arg):
-        with open(os.path.join(self.event_handler.out, "sessions.log"), "a") as f:
-            f.write("QUIT\n")
-        await super().smtp_QUIT(arg)
+        note(self.event_handler.out, "sessions.log", "QUIT")
+        await self.ruled("QUIT", super().smtp_QUIT, arg)
+
+    def quit_waiting(self):
+        return b"QUIT" in bytes(getattr(self._reader, "_buffer", b"")).upper()
+
+    def eof_received(self):
+        if self.holding:
+            if self.quit_waiting():
+                # An orderly end: the transaction is completed first, then QUIT is answered.
+                return asyncio.StreamReaderProtocol.eof_received(self)
+            self.holding = False
+            note(self.event_handler.out, "dropped.log", "DROPPED")
+        return super().eof_received()
+
+    def connection_lost(self, error):
+        if self.holding:
+            self.holding = False
+            note(self.event_handler.out, "dropped.log", "DROPPED")
+        super().connection_lost(error)
 
 
 def end_with_parent():

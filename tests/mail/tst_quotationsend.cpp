@@ -164,6 +164,59 @@ private slots:
         QCOMPARE(server->count(), 0);
     }
 
+    // The answer to the request's final "." comes late. Within its limit it is waited for, however
+    // short the limit of every other answer: the request is sent, delivered once, and said so. Past
+    // it the send gives up and drops the connection without QUIT, so that the server discards the
+    // request: what the user is told and what the log says agree with what the server kept.
+    void aLateFinalAnswer_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<int>("finalReplySeconds");
+        QTest::addColumn<QString>("fault"); // none: sent
+        const QString late = "28 De mailserver antwoordt niet op tijd (geen antwoord binnen 2 seconden)";
+        QTest::newRow("Standaard, within the limit") << 0 << 2500 << 30 << QString();
+        QTest::newRow("WinSock, within the limit") << 1 << 2500 << 30 << QString();
+        QTest::newRow("Standaard, past the limit") << 0 << 8000 << 2 << Lost + "\r(Foutcode: " + late + ")";
+        QTest::newRow("WinSock, past the limit") << 1 << 8000 << 2 << Lost + "\rFoutcode: " + late;
+    }
+    void aLateFinalAnswer()
+    {
+        QFETCH(int, method);
+        QFETCH(int, holdMs);
+        QFETCH(int, finalReplySeconds);
+        QFETCH(QString, fault);
+        const bool sent = fault.isEmpty();
+        TestFolder folder(false);
+        ScopedProject p;
+        project(p.state(), devries(server->address()), method);
+        server->setRule(MailServer::Step::Message, holdMs);
+        ShortTimeouts limits(30000, 1, finalReplySeconds);
+        ScriptedDialogs boxes;
+        if (sent)
+            boxes.answer(MsgAnswer::OK, Sent, "Zandrel tofmaar");
+        else
+            boxes.answer(MsgAnswer::OK, fault, ErrorTitle).answer(MsgAnswer::OK, NotSent, "Zandrel tofmaar");
+        QuotationSend send;
+        Moments at(boxes, send, folder);
+
+        QCOMPARE(send.run(p.state()), sent);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(folder.read("EMail.log"), logLine(sent ? "Verzonden" : "Mislukt"));
+        QCOMPARE(at.progress.contains(100), sent);
+        // What the server made of the request once its hold is over: kept, or dropped with the
+        // connection; and QUIT only after a request it kept.
+        QTRY_COMPARE_WITH_TIMEOUT(server->count() + server->droppedCount(), 1, holdMs + 15000);
+        QCOMPARE(server->count(), sent ? 1 : 0);
+        QCOMPARE(server->droppedCount(), sent ? 0 : 1);
+        if (sent) {
+            QCOMPARE(partData(server->parsed(0), 1), folder.read(Drawing));
+            QTRY_COMPARE(server->quitCount(), 1);
+        } else {
+            QCOMPARE(server->quitCount(), 0);
+        }
+    }
+
     // The drawing file of this minute is read-only: the export's message is shown as a critical
     // error before the attempt is logged "Mislukt"; nothing goes out, no outcome box follows, and
     // the file and the project's file name stay as they were.

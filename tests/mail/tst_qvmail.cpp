@@ -198,16 +198,17 @@ private slots:
         const QString control = "\r(Foutcode: ", component = "\rFoutcode: ";
         // The common causes in Dutch, the server's or the library's own words after it in brackets.
         const QString refuses = "De mailserver weigert het bericht (";
+        const QString forNow = "De mailserver neemt het bericht nu niet aan; verzend het later opnieuw (";
         const QString noConnection = "Geen verbinding met de mailserver (";
         const QString noAnswer = "De mailserver antwoordt niet op tijd (";
         QTest::newRow("Standaard, sender refused")
             << int(Standaard) << "refused@devries.nl" << Factory << true << control + "550 " + refuses + "5.7.1 Sender refused))" << 0;
         QTest::newRow("Standaard, recipient refused")
             << int(Standaard) << Sender << "refused@fabriek.nl" << true << control + "550 " + refuses + "5.1.1 Recipient refused))" << 0;
-        // A refusal for now is the server's too, in its own words.
+        // A refusal for now says so: the same request may go later.
         QTest::newRow("Standaard, recipient greylisted")
             << int(Standaard) << Sender << "greylisted@fabriek.nl" << true
-            << control + "451 " + refuses + "4.7.1 Greylisted, try again later))" << 0;
+            << control + "451 " + forNow + "4.7.1 Greylisted, try again later))" << 0;
         QTest::newRow("Standaard, nothing listening") << int(Standaard) << Sender << Factory << false << control + "7 " + noConnection << 0;
         QTest::newRow("Standaard, server stops answering")
             << int(Standaard) << "stall@devries.nl" << Factory << true << control + "28 " + noAnswer << 0;
@@ -217,7 +218,7 @@ private slots:
             << int(WinSock) << Sender << "refused@fabriek.nl" << true << component + "550 " + refuses + "5.1.1 Recipient refused)" << 1;
         QTest::newRow("WinSock, recipient greylisted")
             << int(WinSock) << Sender << "greylisted@fabriek.nl" << true
-            << component + "451 " + refuses + "4.7.1 Greylisted, try again later)" << 1;
+            << component + "451 " + forNow + "4.7.1 Greylisted, try again later)" << 1;
         QTest::newRow("WinSock, nothing listening") << int(WinSock) << Sender << Factory << false << component + "7 " + noConnection << 1;
         QTest::newRow("WinSock, server stops answering")
             << int(WinSock) << "stall@devries.nl" << Factory << true << component + "28 " + noAnswer << 1;
@@ -237,11 +238,12 @@ private slots:
         compose(mail, method, host, sender, recipient);
         // Only the stalled server waits for the timeout; shortened, it ends the send in a second.
         const bool stalls = sender.startsWith("stall");
-        mailTimeouts().responseSeconds = stalls ? 1 : MailTimeouts().responseSeconds;
+        std::optional<ShortTimeouts> limits;
+        if (stalls) limits.emplace(MailTimeouts().connectMs, 1);
         QElapsedTimer clock;
         clock.start();
         const Outcome out = send(mail);
-        mailTimeouts().responseSeconds = MailTimeouts().responseSeconds;
+        limits.reset();
         if (stalls) QVERIFY(clock.elapsed() < 10000);
 
         QVERIFY(!out.result);
@@ -287,8 +289,9 @@ private slots:
         expectTimedFailure(mail, boxes, reason, 350, 4800); // before the port closes
     }
 
-    // A server that stops answering, after MAIL FROM or after the data, is waited for one response
-    // timeout; the QUIT that follows gets no second one.
+    // A server that stops answering, after MAIL FROM or after the data, is waited for one timeout
+    // (after the data the final answer's, shortened here to the response timeout), not a second
+    // one for a QUIT.
     void stalledServerWaitsOneTimeout_data()
     {
         QTest::addColumn<int>("method");
