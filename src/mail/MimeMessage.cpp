@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -20,26 +22,54 @@ bool isPrintableAscii(const QString &text)
     return true;
 }
 
-// One or more encoded-words, each at most 75 characters, folded onto continuation lines.
-QByteArray encodedWords(const QString &text)
+// Header lines: RFC 5322 wants them within 78 characters and never allows more than 998; RFC 2047
+// holds a line with an encoded-word to 76, and one encoded-word to 75.
+constexpr qsizetype FoldAt = 78;
+constexpr qsizetype EncodedLineMax = 76;
+constexpr qsizetype EncodedWordMax = 75;
+constexpr qsizetype HardMax = 998;
+// The longest header that carries a From value ("Return-receipt-to: " of the read receipt).
+constexpr qsizetype LongestFromPrefix = 19;
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The text as encoded-words of whole UTF-8 characters, separated by one blank (where the header
+// folds). The first fits a line that already holds `prefix` characters, the others a line of
+// their own behind its blank.
+QByteArray encodedWords(const QString &text, qsizetype prefix)
 {
     const QByteArray utf8 = text.toUtf8();
     QList<QByteArray> words;
+    qsizetype room = std::min(EncodedLineMax - prefix - 1, EncodedWordMax);
     qsizetype start = 0;
     while (start < utf8.size()) {
-        qsizetype end = std::min<qsizetype>(start + 45, utf8.size());
-        // Never split a multi-byte character.
-        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        // "=?UTF-8?B?" and "?=" around base64, four characters for every three bytes; room for a
+        // character of four bytes at least.
+        const qsizetype bytes = std::max<qsizetype>((room - 12) / 4 * 3, 6);
+        qsizetype end = std::min(start + bytes, utf8.size());
+        while (end < utf8.size() && end > start && isContinuationByte(utf8[end])) --end;
         words << "=?UTF-8?B?" + utf8.mid(start, end - start).toBase64() + "?=";
         start = end;
+        room = EncodedWordMax;
     }
-    return words.join(CRLF + " ");
+    return words.join(' ');
 }
 
-QByteArray unstructured(const QString &value)
+// The longest stretch without a blank: where no fold can go.
+qsizetype longestRun(const QByteArray &text)
+{
+    qsizetype longest = 0;
+    for (const QByteArray &run : text.split(' ')) longest = std::max(longest, run.size());
+    return longest;
+}
+
+// Unstructured text as it stands when it is plain ASCII that folds within the hard limit, else as
+// encoded-words (which fold anywhere between two of them).
+QByteArray unstructured(const QString &value, qsizetype prefix)
 {
     const QString safe = Mime::headerSafe(value);
-    return isPrintableAscii(safe) ? safe.toLatin1() : encodedWords(safe);
+    if (isPrintableAscii(safe) && prefix + longestRun(safe.toLatin1()) <= HardMax) return safe.toLatin1();
+    return encodedWords(safe, prefix);
 }
 
 QByteArray quoted(const QString &text)
@@ -52,7 +82,43 @@ QByteArray quoted(const QString &text)
     return '"' + out.toLatin1() + '"';
 }
 
-QByteArray header(const char *name, const QByteArray &value) { return QByteArray(name) + ": " + value + CRLF; }
+// One header line folded at its blanks: the line breaks before the stretch that would take it past
+// 78 characters (76 where it holds an encoded-word), the blank going to the next line. A stretch
+// is never cut, nor is the name parted from the first stretch of its value, nor a line left blank.
+QByteArray folded(const QByteArray &line)
+{
+    QByteArray out;
+    qsizetype length = 0, stretches = 0;
+    bool encoded = false;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        qsizetype end = start;
+        while (end < line.size() && line[end] == ' ') ++end;
+        const bool blankOnly = end == line.size();
+        while (end < line.size() && line[end] != ' ') ++end;
+        const QByteArray stretch = line.mid(start, end - start);
+        const bool holdsWord = stretch.contains("=?");
+        const qsizetype limit = encoded || holdsWord ? EncodedLineMax : FoldAt;
+        if (stretches >= 2 && !blankOnly && length + stretch.size() > limit) {
+            out += CRLF;
+            length = 0;
+            encoded = false;
+        }
+        out += stretch;
+        length += stretch.size();
+        encoded = encoded || holdsWord;
+        ++stretches;
+        start = end;
+    }
+    return out;
+}
+
+QByteArray header(const QByteArray &name, const QByteArray &value) { return folded(name + ": " + value) + CRLF; }
+
+QByteArray unstructuredHeader(const QByteArray &name, const QString &value)
+{
+    return header(name, unstructured(value, name.size() + 2));
+}
 }
 
 QString Mime::headerSafe(const QString &value)
@@ -64,7 +130,11 @@ QString Mime::headerSafe(const QString &value)
     return out;
 }
 
-bool Mime::isSafeAddress(const QString &address) { return isPlainMailAddress(address); }
+bool Mime::isSafeAddress(const QString &address)
+{
+    // SMTP takes a path of at most 256 characters, its "<" and ">" included.
+    return address.size() <= MaxAddressLength && isPlainMailAddress(address);
+}
 
 QStringList Mime::splitAddresses(const QString &list)
 {
@@ -83,8 +153,16 @@ QString Mime::bareFileName(const QString &path)
 QString Mime::fromHeader(const QString &name, const QString &address)
 {
     const QString safeName = headerSafe(name);
-    const QByteArray shownName = isPrintableAscii(safeName) ? quoted(safeName) : encodedWords(safeName);
-    return QString::fromLatin1(shownName) + "<" + headerSafe(address) + ">";
+    const QString angle = "<" + headerSafe(address) + ">";
+    if (isPrintableAscii(safeName)) {
+        const QString shown = QString::fromLatin1(quoted(safeName));
+        // Right before "<" as it always was, where the line stays short; else a blank to fold at.
+        if (LongestFromPrefix + shown.size() + angle.size() <= FoldAt) return shown + angle;
+        const QString spaced = shown + " " + angle;
+        if (LongestFromPrefix + longestRun(spaced.toLatin1()) <= HardMax) return spaced;
+    }
+    // An encoded-word must stand apart from the "<" that follows it.
+    return QString::fromLatin1(encodedWords(safeName, LongestFromPrefix)) + " " + angle;
 }
 
 QByteArray Mime::quotedPrintable(const QString &text)
@@ -146,14 +224,26 @@ quint64 Mime::boundaryNumber()
 
 void Mime::restartBoundaryNumbers() { randomState = RandomStart; }
 
+namespace {
+// What sets apart two identifiers of one second: a number drawn once per program from the system's
+// random source, counted up by every identifier the program makes.
+quint64 nextUnique()
+{
+    static std::atomic<quint64> next = QRandomGenerator::system()->generate64();
+    return next.fetch_add(1);
+}
+}
+
 QString Mime::messageId(const QDateTime &when)
 {
     const QDate d = when.date();
-    return QStringLiteral("%1%2%3%4_QVMail")
-        .arg(d.year())
-        .arg(d.month())
-        .arg(d.day())
-        .arg(when.time().msecsSinceStartOfDay() / 1000);
+    const QChar zero('0');
+    return QStringLiteral("%1%2%3%4%5_QVMail")
+        .arg(d.year(), 4, 10, zero)
+        .arg(d.month(), 2, 10, zero)
+        .arg(d.day(), 2, 10, zero)
+        .arg(when.time().msecsSinceStartOfDay() / 1000, 5, 10, zero)
+        .arg(nextUnique(), 20, 10, zero);
 }
 
 std::optional<MailFault> Mime::readAttachment(const QString &path, MimeAttachment &out)
@@ -209,12 +299,16 @@ QByteArray MimeMessage::render()
     head += header("From", Mime::headerSafe(from).toUtf8());
     if (!to.isEmpty()) head += header("To", Mime::headerSafe(to.join(", ")).toLatin1());
     if (!cc.isEmpty()) head += header("Cc", Mime::headerSafe(cc.join(", ")).toLatin1());
-    head += header("Subject", unstructured(subject));
+    head += unstructuredHeader("Subject", subject);
     if (!messageId.isEmpty()) {
         const QString domain = fromAddress.mid(fromAddress.indexOf('@') + 1);
         head += header("Message-ID", "<" + Mime::headerSafe(messageId + "@" + domain).toLatin1() + ">");
     }
-    for (const QString &line : extraHeaders) head += unstructured(line) + CRLF;
+    // "Name: value": the value is text of its own, the name stays as it is.
+    for (const QString &line : extraHeaders) {
+        const qsizetype colon = line.indexOf(':');
+        head += unstructuredHeader(Mime::headerSafe(line.left(colon)).toLatin1(), line.mid(colon + 1).trimmed());
+    }
     head += header("MIME-Version", "1.0");
 
     const QByteArray textHeaders = header("Content-Type", "text/plain; charset=UTF-8")

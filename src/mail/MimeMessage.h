@@ -35,7 +35,9 @@ struct MimeMessage {
     std::optional<struct MailFault> attachAndCheck(const QStringList &files, const QStringList &blindCopies,
                                                    QStringList &envelope);
     // The message as it goes over the wire. A boundary that occurs in the text is replaced by the
-    // next Mime::boundaryNumber() until it no longer does (the chosen one is kept).
+    // next Mime::boundaryNumber() until it no longer does (the chosen one is kept). Every header line
+    // is folded at its blanks within 78 characters (76 with an encoded-word) where they allow it,
+    // and none is longer than 998.
     QByteArray render();
 };
 
@@ -57,14 +59,20 @@ quint64 boundaryNumber();
 void restartBoundaryNumbers(); // back to the start of the sequence, as at program start
 
 constexpr const char *XMailerHeader = "X-Mailer: Mabry";
-// Year, month, day and seconds since midnight in plain decimal, then "_QVMail".
+// Digits, then "_QVMail": the year (four digits), month and day (two), the seconds since midnight
+// (five), then twenty that no other identifier of this program shares and another program's
+// do not by any likelihood (the part "@" and the sender's domain follows in the header).
 QString messageId(const QDateTime &when);
-// The From header's value: "name"<address>, no blank before "<"; a name outside ASCII as an encoded-word.
+// The From header's value: "name"<address>, no blank before "<" while the line stays short, a
+// blank where it would not; a name outside ASCII (or too long to stay within a header line
+// unbroken) as encoded-words, a blank between them and before "<".
 QString fromHeader(const QString &name, const QString &address);
 // CR, LF and NUL taken out: what is left cannot start a new header line.
 QString headerSafe(const QString &value);
 // An address we are willing to put into a header or an SMTP command: the one address rule,
-// isPlainMailAddress (one "@", something on both sides, no blanks, control characters, "<" or ">").
+// isPlainMailAddress (one "@", something on both sides, no blanks, control characters, "<" or ">"),
+// and no longer than SMTP takes one.
+constexpr qsizetype MaxAddressLength = 254;
 bool isSafeAddress(const QString &address);
 // Recipients as a list: split at "," and ";", blanks around each taken off, empty ones dropped.
 QStringList splitAddresses(const QString &list);

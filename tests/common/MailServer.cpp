@@ -161,6 +161,19 @@ void QuietPort::close()
         }
 }
 
+QString strictHeaderProblems(const QByteArray &message)
+{
+    QTemporaryDir scratch;
+    QFile f(scratch.filePath("message.eml"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(message) != message.size()) return "the message could not be written";
+    f.close();
+    QProcess checker;
+    checker.start(Python, {Scripts + "/strictheaders.py", f.fileName()});
+    if (!checker.waitForFinished(30000) || checker.exitCode() != 0)
+        return "strictheaders.py did not run: " + QString::fromLocal8Bit(checker.readAllStandardError());
+    return QString::fromLocal8Bit(checker.readAllStandardOutput()).trimmed();
+}
+
 QByteArray partData(const QJsonObject &parsed, int part)
 {
     return QByteArray::fromBase64(parsed["parts"].toArray()[part].toObject()["data"].toString().toLatin1());

@@ -73,6 +73,11 @@ private:
 // An attachment's bytes out of parsed(i)["parts"][n]["data"].
 QByteArray partData(const QJsonObject &parsed, int part);
 
+// What a strict reader finds wrong with the message's headers and its parts' (strictheaders.py:
+// Python's email package under policy.strict, and the line and encoded-word rules of RFC 5322
+// and 2047), one problem a line; empty when there is nothing.
+QString strictHeaderProblems(const QByteArray &message);
+
 // msmtp's sendmail (msmtp-mta) reads ~/.msmtprc: while this lives, HOME points at a folder whose
 // configuration relays to the given port.
 class SendmailSetup {

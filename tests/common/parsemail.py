@@ -27,6 +27,7 @@ def part_info(part):
 def words_name(raw_from):
     """The display name decoded by RFC 2047 alone, where blanks between two encoded-words are no text.
     (The default policy's address parser keeps such a blank, so a long name gets blanks added.)"""
+    raw_from = raw_from.replace("\r\n", "").replace("\n", "")  # unfolded
     cut = raw_from.rfind("<")
     phrase = (raw_from[:cut] if cut >= 0 else raw_from).strip()
     return str(make_header(decode_header(phrase))).strip('"')

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,14 @@ QJsonObject parsedByPython(const QByteArray &text)
     parser.start("/usr/bin/python3", {QString(ZANTOF_TEST_COMMON_DIR) + "/parsemail.py", f.fileName()});
     if (!parser.waitForFinished(10000)) return {};
     return QJsonDocument::fromJson(parser.readAllStandardOutput()).object();
+}
+
+// The last twenty digits of the message identifier differ at every send: the text that is compared
+// byte for byte has "<unique>" in their place, once they are found to be twenty digits.
+QByteArray uniquePartMarked(const QByteArray &text)
+{
+    static const QRegularExpression unique("(\r\nMessage-ID: <[0-9]{13})[0-9]{20}(_QVMail@)");
+    return QString::fromLatin1(text).replace(unique, "\\1<unique>\\2").toLatin1();
 }
 
 MimeMessage quotation()
@@ -59,7 +68,7 @@ private slots:
                                     "From: \"Bouwbedrijf De Vries\"<jan@devries.nl>\r\n"
                                     "To: offerte@fabriek.nl\r\n"
                                     "Subject: Offerte aanvraag\r\n"
-                                    "Message-ID: <202612732700_QVMail@devries.nl>\r\n"
+                                    "Message-ID: <2026120732700<unique>_QVMail@devries.nl>\r\n"
                                     "X-Mailer: Mabry\r\n"
                                     "MIME-Version: 1.0\r\n"
                                     "Content-Type: multipart/mixed; boundary=12345678901_boundary\r\n"
@@ -87,7 +96,7 @@ private slots:
                                     "ZQ0K\r\n"
                                     "--12345678901_boundary--\r\n";
         MimeMessage m = quotation();
-        QCOMPARE(m.render(), expected);
+        QCOMPARE(uniquePartMarked(m.render()), expected);
     }
 
     void plainMessageWithReadReceipt()
@@ -106,7 +115,7 @@ private slots:
                                     "To: a@fabriek.nl, b@fabriek.nl\r\n"
                                     "Cc: c@fabriek.nl\r\n"
                                     "Subject: Vraag\r\n"
-                                    "Message-ID: <20271286399_QVMail@dehoek.nl>\r\n"
+                                    "Message-ID: <2027010286399<unique>_QVMail@dehoek.nl>\r\n"
                                     "X-Mailer: Mabry\r\n"
                                     "X-Confirm-Reading-To: a@fabriek.nl,b@fabriek.nl\r\n"
                                     "Return-receipt-to: \"Timmer \\\"De Hoek\\\" \\\\ Zn\"<info@dehoek.nl>\r\n"
@@ -117,7 +126,7 @@ private slots:
                                     "Regel =C3=A9=C3=A9n\r\n"
                                     ".\r\n"
                                     "laatste\r\n";
-        QCOMPARE(m.render(), expected);
+        QCOMPARE(uniquePartMarked(m.render()), expected);
     }
 
     void quotedPrintable_data()
@@ -176,7 +185,7 @@ private slots:
                                         << QByteArray("Subject: ab")
                                         << QByteArray("Content-Disposition: attachment; filename=\"\\\"x\\\".TEK\"");
         QTest::newRow("non-ASCII") << "Bouwbedrijf Müller" << "Offerte één" << "A.TEK"
-                                   << QByteArray("From: =?UTF-8?B?Qm91d2JlZHJpamYgTcO8bGxlcg==?=<jan@devries.nl>")
+                                   << QByteArray("From: =?UTF-8?B?Qm91d2JlZHJpamYgTcO8bGxlcg==?= <jan@devries.nl>")
                                    << QByteArray("Subject: =?UTF-8?B?T2ZmZXJ0ZSDDqcOpbg==?=")
                                    << QByteArray("Content-Disposition: attachment; filename=\"A.TEK\"");
     }
@@ -293,6 +302,102 @@ private slots:
         const QJsonObject parsed = parsedByPython(text);
         QCOMPARE(parsed["from_name_words"].toString(), name);
         QCOMPARE(parsed["from_addr"].toString(), QString("jan@devries.nl"));
+    }
+
+    // The identifier: year, month, day and the seconds since midnight zero-padded, so that no two
+    // moments share them (unpadded, 12 January and 2 November at 01:00 both read "20261123600"),
+    // then twenty digits that no other send of the program shares, nor one of another program in
+    // the same second.
+    void messageIds()
+    {
+        static const QRegularExpression form("^([0-9]{13})[0-9]{20}_QVMail$");
+        const auto moment = [](const QString &id) {
+            const QRegularExpressionMatch m = form.match(id);
+            return m.hasMatch() ? m.captured(1) : "not of the form: " + id;
+        };
+        QCOMPARE(moment(Mime::messageId(QDateTime(QDate(2026, 1, 12), QTime(1, 0, 0)))), QString("2026011203600"));
+        QCOMPARE(moment(Mime::messageId(QDateTime(QDate(2026, 11, 2), QTime(1, 0, 0)))), QString("2026110203600"));
+        QCOMPARE(moment(Mime::messageId(QDateTime(QDate(2027, 1, 2), QTime(0, 0, 5)))), QString("2027010200005"));
+        QCOMPARE(moment(Mime::messageId(QDateTime(QDate(2027, 1, 2), QTime(23, 59, 59)))), QString("2027010286399"));
+
+        QSet<QString> ids;
+        for (int i = 0; i < 1000; ++i) ids << Mime::messageId(MondayMorning);
+        QCOMPARE(ids.size(), 1000);
+        for (int program = 0; program < 2; ++program) {
+            QProcess other;
+            other.start(MESSAGE_ID_PROGRAM);
+            QVERIFY(other.waitForFinished(30000));
+            const QString id = QString::fromLatin1(other.readAllStandardOutput()).trimmed();
+            QCOMPARE(moment(id), QString("2026120732700"));
+            ids << id;
+        }
+        QCOMPARE(ids.size(), 1002);
+    }
+
+    // Every header line of the message and of its parts passes a strict reader: folded at its
+    // blanks within 78 characters (76 with an encoded-word), never over 998, an encoded-word always
+    // apart from what follows it ("<" too); and what the user typed reads back whole.
+    void headersPassAStrictReader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("recipients"); // also those the read receipt names
+        QTest::addColumn<QString>("fileName");
+        const QString name = "Bouwbedrijf De Vries", subject = "Offerte aanvraag", to = "offerte@fabriek.nl",
+                      file = "261207-0905.TEK";
+        QTest::newRow("the quotation") << name << subject << to << file;
+        QTest::newRow("a name outside ASCII") << "Bouwbedrijf Müller" << subject << to << file;
+        QTest::newRow("a long name outside ASCII")
+            << QString::fromUtf8("Aannemersbedrijf Ĳsselmonde & Zonen — Ørsted, Çelik, Šťastný en Łódź B.V., "
+                                 "Timmerfabriek en Onderhoudsbedrijf voor Kozijnen, Deuren en Ramen")
+            << subject << to << file;
+        QTest::newRow("a long name in ASCII")
+            << "Timmer- en Onderhoudsbedrijf Gebroeders Van den Berg en Zonen, Aannemers van Bouwwerken B.V."
+            << subject << to << file;
+        QTest::newRow("a name of 1200 characters") << QString("Timmerfabriek ").repeated(86).trimmed() << subject << to << file;
+        QTest::newRow("a name of 1200 characters outside ASCII")
+            << QString::fromUtf8("Bouwbedrijf Müller ").repeated(63).trimmed() << subject << to << file;
+        QTest::newRow("a name of 1200 letters without a blank") << QString(1200, 'x') << subject << to << file;
+        QTest::newRow("a long subject outside ASCII")
+            << name << QString::fromUtf8("Offerte aanvraag voor de nieuwbouw van twaalf woningen aan de Kerkstraat, fase één en twee")
+            << to << file;
+        QTest::newRow("a subject of 1200 letters without a blank") << name << QString(1200, 'y') << to << file;
+        QStringList many;
+        for (int i = 1; i <= 80; ++i) many << QString("verkoop%1@fabriek.nl").arg(i);
+        QTest::newRow("eighty recipients") << name << subject << many.join(",") << file;
+        QTest::newRow("a long file name")
+            << name << subject << to << "Tekeningen van de nieuwbouw aan de Kerkstraat, fase een en twee, alle kozijnen.TEK";
+    }
+    void headersPassAStrictReader()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, subject);
+        QFETCH(QString, recipients);
+        QFETCH(QString, fileName);
+        MimeMessage m;
+        m.from = Mime::fromHeader(name, "jan@devries.nl");
+        m.fromAddress = "jan@devries.nl";
+        m.to = Mime::splitAddresses(recipients);
+        m.subject = subject;
+        m.body = QuotationBody;
+        m.stamp(MondayMorning, true, recipients);
+        m.multipart = true;
+        m.boundaryNumber = 12345678901;
+        m.attachments << MimeAttachment{fileName, DrawingFile};
+        const QByteArray text = m.render();
+        const QByteArray head = text.left(text.indexOf("\r\n\r\n"));
+
+        const QString problems = strictHeaderProblems(text);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems + "\n" + QString::fromLatin1(head)));
+        const QJsonObject parsed = parsedByPython(text);
+        QCOMPARE(parsed["from_name_words"].toString(), name);
+        QCOMPARE(parsed["from_addr"].toString(), QString("jan@devries.nl"));
+        const QJsonObject headers = parsed["headers"].toObject();
+        QCOMPARE(headers["Subject"].toString(), subject);
+        QCOMPARE(headers["X-Confirm-Reading-To"].toString(), recipients);
+        QCOMPARE(parsed["to"].toArray().size(), m.to.size());
+        QCOMPARE(parsed["parts"].toArray()[1].toObject()["filename"].toString(), fileName);
+        QCOMPARE(partData(parsed, 1), DrawingFile);
     }
 
     // Every program start draws the same numbers; each has at most 11 digits.

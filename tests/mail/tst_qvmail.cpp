@@ -162,7 +162,7 @@ private slots:
         const QByteArray raw = server->raw(0);
         QVERIFY(raw.contains("\r\nFrom: \"Bouwbedrijf De Vries\"<jan@devries.nl>\r\n"));
         QVERIFY(raw.contains("\r\nX-Mailer: Mabry\r\n"));
-        QVERIFY(raw.contains("\r\nMessage-ID: <202612732700_QVMail@devries.nl>\r\n"));
+        QVERIFY(QRegularExpression("\r\nMessage-ID: <2026120732700[0-9]{20}_QVMail@devries.nl>\r\n").match(QString::fromLatin1(raw)).hasMatch());
         QVERIFY(raw.startsWith("Date: Mon, 07 Dec 2026 09:05:00 +0100\r\n"));
         const QJsonObject m = server->parsed(0);
         QCOMPARE(m["defects"].toArray().size(), 0);
@@ -184,6 +184,34 @@ private slots:
         QCOMPARE(partData(m, 1), DrawingBytes);
         QCOMPARE(parts[2].toObject()["filename"].toString(), QString("foto.bin"));
         QCOMPARE(partData(m, 2), binary);
+    }
+
+    // The message as the server got it on each road, with a long company name outside ASCII and a
+    // read receipt, passes a strict reader in every header line, and the name reads back whole.
+    void headersOnEveryRoadPassAStrictReader_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("Standaard") << int(Standaard);
+        QTest::newRow("WinSock") << int(WinSock);
+        QTest::newRow("Outlook") << int(Outlook);
+    }
+    void headersOnEveryRoadPassAStrictReader()
+    {
+        QFETCH(int, method);
+        SendmailSetup sendmail(server->port());
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        const QString name = QString::fromUtf8("Aannemersbedrijf Ĳsselmonde & Zonen — Ørsted, Çelik, Šťastný en Łódź B.V., "
+                                               "Timmerfabriek en Onderhoudsbedrijf voor Kozijnen, Deuren en Ramen");
+        mail.setFrom(name);
+        mail.setConfirm(true);
+        QVERIFY(send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(server->count(), 1);
+        const QString problems = strictHeaderProblems(server->raw(0));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(server->parsed(0)["from_name_words"].toString(), name);
     }
 
     // What the user sees when the server or the network fails, on both SMTP paths.
