@@ -37,6 +37,8 @@ inline const QString Refused = QStringLiteral("De mailserver weigert het bericht
 // A refusal for now (a 4xx reply: greylisting, a full queue): the same message may go later.
 inline const QString RefusedForNow =
     QStringLiteral("De mailserver neemt het bericht nu niet aan; verzend het later opnieuw");
+// sendmail's temporary failure, whatever its cause: the same message may go later.
+inline const QString FailedForNow = QStringLiteral("Het verzenden is nu niet gelukt; verzend het later opnieuw");
 }
 
 class MailTransport {
@@ -64,7 +66,8 @@ private:
     QString server, login, password;
 };
 
-// The sendmail-compatible program of the system (found on PATH); its exit status is the outcome.
+// The sendmail-compatible program of the system (found on PATH); its exit status is the outcome,
+// and says the cause (sysexits.h) before the program's own words.
 class SendmailTransport final : public MailTransport {
 public:
     explicit SendmailTransport(const QString &program = QString()); // "" finds "sendmail"

@@ -3,17 +3,47 @@
 #include "platform/EventWait.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
-constexpr int ExitConfig = 78;
 // What of the error output a box shows: its first lines, as many as read well in one box.
 constexpr int ShownLines = 10;
 constexpr qsizetype ShownCharacters = 1000;
 constexpr qsizetype KeptErrorBytes = 4 * ShownCharacters;
+
+// What sendmail's exit status says went wrong (sysexits.h), in Dutch; empty for a status that is
+// none of those. msmtp ends with 65, 69 or 76 whatever the server answered, so there the server's
+// reply among its words decides between a refusal and a refusal for now.
+QString cause(int status, const QString &words)
+{
+    static const QRegularExpression serverReply("(?:^|: )([45])[0-9]{2}[ -]", QRegularExpression::MultilineOption);
+    if (status == 65 || status == 69 || status == 76) {
+        const QRegularExpressionMatch reply = serverReply.match(words);
+        if (reply.hasMatch()) return reply.captured(1) == "4" ? MailCause::RefusedForNow : MailCause::Refused;
+    }
+    switch (status) {
+    case 64: return "Het verzendprogramma (sendmail) begrijpt de opdracht niet";
+    case 65: return "Een adres of de inhoud van het bericht wordt niet aangenomen";
+    case 66: return "Het verzendprogramma (sendmail) kan het bericht niet lezen";
+    case 67: return "Het adres van de ontvanger is onbekend";
+    case 68: return MailCause::UnknownServer;
+    case 69: return "De mailserver of het verzendprogramma is niet beschikbaar";
+    case 70: return "Het verzendprogramma (sendmail) heeft een interne fout";
+    case 71: return "Het systeem geeft een fout bij het verzenden";
+    case 72: return "Een systeembestand voor het verzenden ontbreekt of is onjuist";
+    case 73: return "Het verzendprogramma (sendmail) kan een bestand niet aanmaken";
+    case 74: return "Lees- of schrijffout bij het verzenden";
+    case 75: return MailCause::FailedForNow;
+    case 76: return "De mailserver antwoordt anders dan verwacht";
+    case 77: return "Geen toestemming om te verzenden";
+    case 78: return "Het verzendprogramma (sendmail) is niet ingesteld"; // msmtp without an account
+    default: return {};
+    }
+}
 
 QString firstLines(const QString &text, bool cut)
 {
@@ -87,11 +117,11 @@ TransportResult SendmailTransport::send(const QString &sender, const QStringList
     const QString errors = firstLines(QString::fromLocal8Bit(errorOutput).trimmed(), errorOutputCut);
     if (process.exitStatus() != QProcess::NormalExit)
         return {false, 1, path + " is afgebroken" + (errors.isEmpty() ? QString() : ": " + errors)};
-    // 78 is sysexits' EX_CONFIG: msmtp's answer when it has no account to send with.
-    if (process.exitCode() == ExitConfig)
-        return {false, ExitConfig, explained("Het verzendprogramma (sendmail) is niet ingesteld", errors)};
-    if (process.exitCode() != 0)
-        return {false, process.exitCode(), errors.isEmpty() ? path + " meldt een fout" : errors};
+    if (const int status = process.exitCode(); status != 0) {
+        const QString why = cause(status, errors);
+        if (why.isEmpty()) return {false, status, errors.isEmpty() ? path + " meldt een fout" : errors};
+        return {false, status, explained(why, errors)};
+    }
     if (progress) progress(message.size(), message.size());
     return {true, 0, QString()};
 }

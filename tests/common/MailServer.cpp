@@ -179,11 +179,11 @@ QByteArray partData(const QJsonObject &parsed, int part)
     return QByteArray::fromBase64(parsed["parts"].toArray()[part].toObject()["data"].toString().toLatin1());
 }
 
-SendmailSetup::SendmailSetup(int port) : oldHome(qgetenv("HOME")), oldPath(qgetenv("PATH"))
+SendmailSetup::SendmailSetup(int port, const QString &host) : oldHome(qgetenv("HOME")), oldPath(qgetenv("PATH"))
 {
     QFile rc(home.filePath(".msmtprc"));
     rc.open(QIODevice::WriteOnly);
-    rc.write(QStringLiteral("account default\nhost 127.0.0.1\nport %1\nauth off\ntls off\n").arg(port).toLatin1());
+    rc.write(QStringLiteral("account default\nhost %1\nport %2\nauth off\ntls off\n").arg(host).arg(port).toLatin1());
     rc.close();
     rc.setPermissions(QFile::ReadOwner | QFile::WriteOwner); // msmtp refuses a configuration others can read
     qputenv("HOME", home.path().toLocal8Bit());

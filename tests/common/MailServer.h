@@ -79,10 +79,10 @@ QByteArray partData(const QJsonObject &parsed, int part);
 QString strictHeaderProblems(const QByteArray &message);
 
 // msmtp's sendmail (msmtp-mta) reads ~/.msmtprc: while this lives, HOME points at a folder whose
-// configuration relays to the given port.
+// configuration relays to the given port (of the given host).
 class SendmailSetup {
 public:
-    explicit SendmailSetup(int port);
+    explicit SendmailSetup(int port, const QString &host = QStringLiteral("127.0.0.1"));
     ~SendmailSetup();
     // A sendmail of our own, first on PATH, that takes the message and fails with status 75.
     void failingSendmail();

@@ -609,7 +609,8 @@ private slots:
     {
         QTest::addColumn<bool>("ownScript");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a sendmail that fails") << true << "(Foutcode: 75: sendmail: cannot reach mail hub)";
+        QTest::newRow("a sendmail that fails")
+            << true << "(Foutcode: 75: Het verzenden is nu niet gelukt; verzend het later opnieuw (sendmail: cannot reach mail hub))";
         QTest::newRow("msmtp with no server") << false << "(Foutcode: ";
     }
 
@@ -637,12 +638,13 @@ private slots:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<int>("submitMs");
         QTest::addColumn<QString>("reason"); // the box's text after "(Foutcode: "
+        const QString forNow = "75: Het verzenden is nu niet gelukt; verzend het later opnieuw (";
         QTest::newRow("ten lines and more")
             << QByteArray("#!/bin/sh\ncat >/dev/null\nseq -f 'fout %g' 1 1000000 >&2\nexit 75\n")
-            << 120000 << "75: fout 1\nfout 2\nfout 3\nfout 4\nfout 5\nfout 6\nfout 7\nfout 8\nfout 9\nfout 10...)";
+            << 120000 << forNow + "fout 1\nfout 2\nfout 3\nfout 4\nfout 5\nfout 6\nfout 7\nfout 8\nfout 9\nfout 10...))";
         QTest::newRow("one long line")
             << QByteArray("#!/bin/sh\ncat >/dev/null\nhead -c 5000 /dev/zero | tr '\\0' x >&2\nexit 75\n")
-            << 120000 << "75: " + QString(1000, 'x') + "...)";
+            << 120000 << forNow + QString(1000, 'x') + "...))";
         QTest::newRow("it kills itself") << QByteArray("#!/bin/sh\ncat >/dev/null\nkill -9 $$\n") << 120000
                                          << "1: <sendmail> is afgebroken)";
         QTest::newRow("it never ends") << QByteArray("#!/bin/sh\ncat >/dev/null\nexec sleep 30\n") << 200
@@ -672,6 +674,104 @@ private slots:
         QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
                                             + "\r\n(Foutcode: " + reason);
     }
+    // The real sendmail (msmtp) against a server that refuses, is down or is not known: the cause
+    // in Dutch by sendmail's exit status, a server's reply among its words telling a refusal for now
+    // from a refusal, and its own words after it in brackets.
+    void sendmailCausesInDutch_data()
+    {
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<int>("step");         // the server's rule at this step (-1: none)
+        QTest::addColumn<QByteArray>("reply"); // what it answers there
+        QTest::addColumn<int>("sizeLimit");    // the largest message the server takes (0: its own)
+        QTest::addColumn<QString>("host");     // "": the test server; else a closed port of this host
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("words"); // the first line of sendmail's own
+        using Step = MailServer::Step;
+        const QString refused = "De mailserver weigert het bericht";
+        const QString forNow = "De mailserver neemt het bericht nu niet aan; verzend het later opnieuw";
+        const QString notAccepted = "sendmail: the server did not accept the mail";
+        const QString testServer;
+        QTest::newRow("recipient refused") << "refused@fabriek.nl" << -1 << QByteArray() << 0 << testServer << 65 << refused
+                                           << "sendmail: recipient address refused@fabriek.nl not accepted by the server";
+        QTest::newRow("recipient greylisted") << "greylisted@fabriek.nl" << -1 << QByteArray() << 0 << testServer << 69 << forNow
+                                              << "sendmail: recipient address greylisted@fabriek.nl not accepted by the server";
+        QTest::newRow("over the size limit") << Factory << -1 << QByteArray() << 100 << testServer << 69 << refused << notAccepted;
+        QTest::newRow("message refused for now") << Factory << int(Step::Message) << QByteArray("451 4.3.0 Try again later")
+                                                 << 0 << testServer << 69 << forNow << notAccepted;
+        QTest::newRow("greeting refused") << Factory << int(Step::Greeting) << QByteArray("554 5.3.2 No service") << 0
+                                          << testServer << 76 << refused << "sendmail: cannot get initial OK message from server";
+        QTest::newRow("server down") << Factory << -1 << QByteArray() << 0 << "127.0.0.1" << 75
+                                     << "Het verzenden is nu niet gelukt; verzend het later opnieuw"
+                                     << "sendmail: cannot connect to 127.0.0.1, port <port>: Connection refused";
+        QTest::newRow("server unknown") << Factory << -1 << QByteArray() << 0 << "geen-mailserver.invalid" << 68
+                                        << "De naam van de mailserver is onbekend"
+                                        << "sendmail: cannot locate host geen-mailserver.invalid: ";
+    }
+    void sendmailCausesInDutch()
+    {
+        QFETCH(QString, recipient);
+        QFETCH(int, step);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, sizeLimit);
+        QFETCH(QString, host);
+        QFETCH(int, status);
+        QFETCH(QString, cause);
+        QFETCH(QString, words);
+        const int port = host.isEmpty() ? server->port() : MailServer::closedPort();
+        SendmailSetup sendmail(port, host.isEmpty() ? QString("127.0.0.1") : host);
+        if (sizeLimit > 0) server->setSizeLimit(sizeLimit);
+        if (step >= 0) server->setRule(MailServer::Step(step), 0, reply);
+        words.replace("<port>", QString::number(port));
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, Outlook, "smtp.devries.nl", Sender, recipient);
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(!out.result);
+        QCOMPARE(out.errors, 1);
+        const QString start = "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + recipient
+                              + "\r\n(Foutcode: " + QString::number(status) + ": " + cause + " (" + words;
+        QVERIFY2(boxes.shown[0].prompt.startsWith(start), qPrintable(boxes.shown[0].prompt));
+        QVERIFY2(boxes.shown[0].prompt.endsWith("))"), qPrintable(boxes.shown[0].prompt));
+        QCOMPARE(server->count(), 0);
+    }
+
+    // A refusal for now, at whichever step, says on every road that the request may go later.
+    void refusalsForNowOnEveryRoad_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QByteArray>("reply");
+        using Step = MailServer::Step;
+        for (int method : {int(Standaard), int(WinSock), int(Outlook)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : method == WinSock ? "WinSock" : "Outlook";
+            QTest::newRow(road + ", greeting") << method << int(Step::Greeting) << QByteArray("421 4.3.2 Busy");
+            QTest::newRow(road + ", recipient") << method << int(Step::Rcpt) << QByteArray("450 4.2.1 Mailbox busy");
+            QTest::newRow(road + ", the message") << method << int(Step::Message) << QByteArray("451 4.3.0 Try again later");
+        }
+    }
+    void refusalsForNowOnEveryRoad()
+    {
+        QFETCH(int, method);
+        QFETCH(int, step);
+        QFETCH(QByteArray, reply);
+        SendmailSetup sendmail(server->port());
+        server->setRule(MailServer::Step(step), 0, reply);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, server->address());
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(!out.result);
+        const QString forNow = "De mailserver neemt het bericht nu niet aan; verzend het later opnieuw (";
+        QVERIFY2(boxes.shown[0].prompt.contains(forNow), qPrintable(boxes.shown[0].prompt));
+        QVERIFY2(boxes.shown[0].prompt.contains(reply.mid(4)), qPrintable(boxes.shown[0].prompt));
+        QCOMPARE(server->count(), 0);
+    }
+
     void outlookSendmailFails()
     {
         QFETCH(bool, ownScript);
