@@ -53,6 +53,8 @@ def check_field(lines):
 
 
 def check_block(block):
+    if any(byte > 127 for line in block for byte in line):
+        problem("a byte outside ASCII in a header")
     fields = []
     for line in block:
         if line[:1] in (b" ", b"\t"):
@@ -77,8 +79,6 @@ except Exception as e:
 lines = raw.split(b"\r\n")
 if any(b"\r" in line or b"\n" in line for line in lines):
     problem("a line end other than CR LF")
-if any(byte > 127 for byte in raw.split(b"\r\n\r\n", 1)[0]):
-    problem("a byte outside ASCII in the header")
 
 # The message's own header, then each part's: from its boundary line up to its empty line.
 boundary = msg.get_boundary()

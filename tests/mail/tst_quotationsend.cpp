@@ -166,32 +166,41 @@ private slots:
 
     // The answer to the request's final "." comes late. Within its limit it is waited for, however
     // short the limit of every other answer: the request is sent, delivered once, and said so. Past
-    // it the send gives up and drops the connection without QUIT, so that the server discards the
-    // request: what the user is told and what the log says agree with what the server kept.
+    // it the send gives up and drops the connection without QUIT (on the "Outlook" road sendmail is
+    // stopped at its own limit), so that the server discards the request: what the user is told and
+    // what the log says agree with what the server kept.
     void aLateFinalAnswer_data()
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<int>("holdMs");
-        QTest::addColumn<int>("finalReplySeconds");
-        QTest::addColumn<QString>("fault"); // none: sent
+        QTest::addColumn<int>("limitSeconds"); // the final answer's; on the "Outlook" road sendmail's
+        QTest::addColumn<QString>("fault");    // none: sent
         const QString late = "28 De mailserver antwoordt niet op tijd (geen antwoord binnen 2 seconden)";
         QTest::newRow("Standaard, within the limit") << 0 << 2500 << 30 << QString();
         QTest::newRow("WinSock, within the limit") << 1 << 2500 << 30 << QString();
+        QTest::newRow("Outlook, within the limit") << 2 << 2500 << 30 << QString();
         QTest::newRow("Standaard, past the limit") << 0 << 8000 << 2 << Lost + "\r(Foutcode: " + late + ")";
         QTest::newRow("WinSock, past the limit") << 1 << 8000 << 2 << Lost + "\rFoutcode: " + late;
+        QTest::newRow("Outlook, past the limit")
+            << 2 << 8000 << 2
+            << "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
+                   + "\r\n(Foutcode: 124: <sendmail> reageert niet)";
     }
     void aLateFinalAnswer()
     {
         QFETCH(int, method);
         QFETCH(int, holdMs);
-        QFETCH(int, finalReplySeconds);
+        QFETCH(int, limitSeconds);
         QFETCH(QString, fault);
         const bool sent = fault.isEmpty();
         TestFolder folder(false);
         ScopedProject p;
         project(p.state(), devries(server->address()), method);
+        SendmailSetup sendmail(server->port());
+        fault.replace("<sendmail>", SendmailTransport::findProgram());
         server->setRule(MailServer::Step::Message, holdMs);
-        ShortTimeouts limits(30000, 1, finalReplySeconds);
+        ShortTimeouts limits(30000, 1, limitSeconds);
+        mailTimeouts().submitMs = limitSeconds * 1000;
         ScriptedDialogs boxes;
         if (sent)
             boxes.answer(MsgAnswer::OK, Sent, "Zandrel tofmaar");
