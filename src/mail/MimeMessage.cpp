@@ -40,7 +40,7 @@ QByteArray encodedWords(const QString &text, qsizetype prefix)
 {
     const QByteArray utf8 = text.toUtf8();
     QList<QByteArray> words;
-    qsizetype room = std::min(EncodedLineMax - prefix - 1, EncodedWordMax);
+    qsizetype room = std::min(EncodedLineMax - prefix, EncodedWordMax);
     qsizetype start = 0;
     while (start < utf8.size()) {
         // "=?UTF-8?B?" and "?=" around base64, four characters for every three bytes; room for a
