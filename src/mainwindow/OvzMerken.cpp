@@ -133,9 +133,13 @@ void OvzMerken::Command1_Click(int index)
             MsgBox("Geen gegevens gevonden !", MsgStyle::Exclamation, ErrorTitle);
             return;
         }
+        const QPointer<OvzMerken> self = this;
         const QPointer<Form> log = windowOpener().open(WindowKind::MailLogOverview, this);
         waitWhileOpen(Project().MailLogOverviewOpen, log);
         if (log) log->unload();
+        // The keyboard comes back to the rows, where the user goes on, not to the log button
+        // that the click had given the focus.
+        if (self && self->isLoaded()) Grid1->setFocus(Qt::OtherFocusReason);
         break;
     }
     case 2: unload(); break;

@@ -5,7 +5,9 @@
 #include "ProgramFixture.h"
 #include "app/AppWindowOpener.h"
 #include "app/ProjectFormLevels.h"
+#include "LoadedForm.h"
 #include "mail/window/EMail.h"
+#include "mail/window/OvzEMail.h"
 #include "forms/RecordingWindowOpener.h"
 #include "mainwindow/OvzMerken.h"
 #include "model/GridModel.h"
@@ -276,6 +278,49 @@ private slots:
         VERIFY_DIALOGS(o.dialogs);
     }
 
+    // The log button clicked, the log overview closed with Enter: the keyboard is back in the marks
+    // overview's grid, Up moves its row and Enter takes the row moved to.
+    void afterTheMailLogTheKeysMoveTheRowAgain()
+    {
+        TestFolder folder(false);
+        folder.write("EMail.log", "1;fabriek@hout.example;05-03-2026;14:07;Verzonden\r\n");
+        Overview o(2);
+        o.opener.onOpen = [](WindowKind kind, Form *from) -> Form * {
+            return kind == WindowKind::MailLogOverview ? OvzEMail::Show(from) : nullptr;
+        };
+        QApplication::setActiveWindow(o.w);
+        QVERIFY(QTest::qWaitForWindowActive(o.w));
+        QVERIFY(o.w->Grid1->hasFocus());
+
+        // Keys go where the keyboard sends them: to the focus of the active window.
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWindow(), key); };
+        QPointer<OvzEMail> log;
+        bool closedByEnter = false;
+        QObject alive;
+        std::function<void()> closeLog = [&] {
+            log = loaded<OvzEMail>();
+            if (!log || !log->isActiveWindow()) {
+                QTimer::singleShot(5, &alive, closeLog);
+                return;
+            }
+            press(Qt::Key_Return);
+            closedByEnter = !log || !log->isLoaded();
+        };
+        QTimer::singleShot(0, &alive, closeLog);
+        QTest::mouseClick(o.w->Command1[1], Qt::LeftButton);
+        QVERIFY(closedByEnter);
+        QTRY_VERIFY(!log); // gone, not only unloaded
+
+        QTRY_VERIFY(o.w->isActiveWindow());
+        press(Qt::Key_Up);
+        QCOMPARE(o.w->Grid1->currentRow(), 1);
+        saveShot(o.w, "marks_overview_after_the_log");
+        press(Qt::Key_Return);
+        QVERIFY(!o.w || !o.w->isLoaded());
+        QCOMPARE(o.state().CurrentMarkIndex, int16(1));
+        VERIFY_DIALOGS(o.dialogs);
+    }
+
     void theMainScreenContinuesWithThePickedMark()
     {
         TestFolder folder;
@@ -359,7 +404,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         connect(&steps, &QTimer::timeout, [&] {
-            if (clock.elapsed() > 60000 && overview) { // a safety net only: the send ends within seconds
+            // A safety net only: the send ends, and the overview is active again, within seconds.
+            if (clock.elapsed() > 60000 && overview) {
                 qWarning() << "phase" << phase << "boxes" << p.dialogs.prompts();
                 overview->unload();
                 return;
@@ -380,12 +426,17 @@ private slots:
                 clickedDuring = p.dialogs.shown.size() == boxesBefore ? "during" : "after";
             } else if (phase == 2) { // the send window is gone
                 if (sending) return;
-                phase = 3;
+                aboveAfter.clear();
                 for (qsizetype i = raises.order.size() - 1; i >= 0 && aboveAfter.isEmpty(); --i)
                     if (raises.order[i] == p.frame || raises.order[i] == overview)
                         aboveAfter = raises.order[i]->objectName();
-                activeAfter = QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none";
-                if (overview) overview->unload(); // ends the main screen's wait
+                // The activation that follows comes from the window system, a while after the window
+                // went: wait for it. Another window of ours activated meanwhile would be brought back.
+                QWidget *active = QApplication::activeWindow();
+                activeAfter = active ? active->objectName() : "none";
+                if (active != overview) return;
+                phase = 3;
+                overview->unload(); // ends the main screen's wait
             }
         });
         steps.start(10);
@@ -394,10 +445,10 @@ private slots:
         steps.stop();
         qApp->removeEventFilter(&raises);
 
-        QCOMPARE(phase, 3);
         QCOMPARE(clickedDuring, QString("during"));
         QCOMPARE(aboveAfter, QString("OvzMerken"));
-        QCOMPARE(activeAfter, QString("OvzMerken"));
+        QCOMPARE(activeAfter, QString("OvzMerken")); // the last window seen active, had it never come
+        QCOMPARE(phase, 3);
         QCOMPARE(p.marks(), QStringList{"A"}); // the click on "Nieuw" was not taken
         QCOMPARE(folder.read("EMail.log").count(";Mislukt"), 1);
         VERIFY_DIALOGS(p.dialogs);
