@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -283,18 +284,32 @@ private slots:
         ScriptedDialogs boxes;
         boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, NotSent, "Zandrel tofmaar");
         QWidget *sendWindow = nullptr;
+        const auto name = [&](const QWindow *w) {
+            return !w ? "none" : sendWindow && w == sendWindow->windowHandle() ? "send window" : "another window";
+        };
         QString activeAfterClick;
+        // The windows that became active during the send, in order. The send window's own
+        // activation, from its showing, may come first.
+        QStringList activations;
+        const auto sinceTheClick = [&] { return activations.mid(activations.indexOf("another window")); };
         bool during = false;
+        QObject alive;
+        std::function<void()> watch = [&] {
+            // The window system's activations come a while after the click: wait for the other
+            // window's and for the send window's after it, as long as the send lasts.
+            const QWidget *active = QApplication::activeWindow();
+            activeAfterClick = name(active ? active->windowHandle() : nullptr);
+            during = boxes.shown.isEmpty();
+            const bool back = activations.contains("another window") && sinceTheClick().contains("send window");
+            if (during && !back) QTimer::singleShot(10, &alive, watch);
+        };
         SilentSend run([&] {
             sendWindow = loaded<EMail>();
+            connect(qApp, &QApplication::focusWindowChanged, &alive, [&](QWindow *w) { activations << name(w); });
             // The user clicks the other window: the window manager makes it the active one.
             other.activateWindow();
             QTest::mouseClick(button, Qt::LeftButton);
-            QTimer::singleShot(300, [&] {
-                QWidget *active = QApplication::activeWindow();
-                activeAfterClick = !active ? "none" : active == sendWindow ? "send window" : "another window";
-                during = boxes.shown.isEmpty();
-            });
+            QTimer::singleShot(0, &alive, watch);
         });
         this->project(run.project.state());
         QVERIFY(run.silent.isListening());
@@ -304,6 +319,8 @@ private slots:
         QVERIFY(during);
         QVERIFY(sendWindow);
         QCOMPARE(clicks, 0);
+        QVERIFY2(activations.contains("another window"), "the click did not make the other window active");
+        QCOMPARE(sinceTheClick(), (QStringList{"another window", "send window"}));
         QCOMPARE(activeAfterClick, QString("send window"));
         QCOMPARE(run.folder.read("EMail.log"), logLine("Mislukt"));
     }
