@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +18,36 @@
 #include <algorithm>
 
 namespace {
+// Qt's file model writes a file's size and date in the system's locale ("1.52 KiB", "12 Dec 2026")
+// whatever the program's, and the type of a folder or drive in English (Qt's Dutch texts lack these);
+// the dialog's views show them in the program's own, Dutch.
+class ProgramLocaleDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        enum { Size = 1, Type = 2, Date = 3 }; // the file model's columns
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const bool folder = files->isDir(source);
+        switch (index.column()) {
+        case Size:
+            if (folder) break; // a folder shows no size
+            return QLocale().formattedDataSize(files->size(source));
+        case Type:
+            if (folder) return files->fileInfo(source).isRoot() ? QStringLiteral("Station") : QStringLiteral("Map");
+            break;
+        case Date: return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Every file dialog of the program is made here, the details in the program's locale.
+void showDetailsInProgramLocale(QFileDialog &dialog) { dialog.setProxyModel(new ProgramLocaleDetails(&dialog)); }
+
 // Qt's own dialog makes its detail columns as wide as English samples ("128.88 GB", "mp3Folder"):
 // the Dutch size, type and date of a file ("322 bytes", "plattetekst-document") were cut. They
 // follow what they show, and the name takes the room that is left, so that no column lies beyond
@@ -88,6 +121,7 @@ QStringList QtDialogs::openFile(const FileDialogRequest &request)
     loadDutchQtTexts();
     QFileDialog dialog(request.owner, request.title, request.initialDir, qtNameFilters(request.filter));
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    showDetailsInProgramLocale(dialog);
     fitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles();
@@ -100,6 +134,7 @@ QString QtDialogs::saveFile(const FileDialogRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the extension itself, so that its overwrite question is about the file really written.
     dialog.setDefaultSuffix(request.defaultSuffix);
+    showDetailsInProgramLocale(dialog);
     fitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
@@ -114,7 +149,14 @@ QString QtDialogs::browseFolder(const FolderBrowseRequest &request)
         const QString up = QFileInfo(start).absolutePath();
         start = up == start ? QString() : up;
     }
-    if (request.includeFiles)
-        return QFileDialog::getOpenFileName(request.owner, request.title, start);
-    return QFileDialog::getExistingDirectory(request.owner, request.title, start);
+    QFileDialog dialog(request.owner, request.title, start);
+    if (request.includeFiles) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
+    showDetailsInProgramLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
