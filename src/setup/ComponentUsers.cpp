@@ -1,6 +1,7 @@
 #include "ComponentUsers.h"
 
 #include "FolderPaths.h"
+#include "Installed.h"
 #include "SetupFiles.h"
 #include "SystemInfo.h"
 
@@ -17,7 +18,7 @@ bool listedUser(const QStringList &users, const QString &folder)
 }
 }
 
-QString componentUsersFile() { return GetSystemDir() + "/installations.lst"; }
+QString componentUsersFile() { return GetSystemDir() + "/" + Installed::ComponentUsers; }
 
 bool addComponentUser(const QString &folder, bool &added)
 {
@@ -39,4 +40,27 @@ bool removeComponentUser(const QString &folder)
         if (!isSameFolder(user, folder)) kept << user;
     if (kept.size() == users->size()) return true;
     return kept.isEmpty() ? QFile::remove(file) : writeFileList(file, kept);
+}
+
+QString madeBaseFoldersFile() { return GetSystemDir() + "/" + Installed::MadeBaseFolders; }
+
+bool noteMadeBaseFolders(const QStringList &folders)
+{
+    QStringList noted = madeBaseFolders();
+    bool written = true;
+    for (const QString &folder : folders) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!isBaseFolder(clean) || noted.contains(clean)) continue;
+        noted << clean;
+        written = appendToFileList(madeBaseFoldersFile(), clean) && written;
+    }
+    return written;
+}
+
+QStringList madeBaseFolders()
+{
+    QStringList out;
+    for (const QString &line : readFileList(madeBaseFoldersFile()).value_or(QStringList()))
+        if (isBaseFolder(line) && !out.contains(QDir::cleanPath(line))) out << QDir::cleanPath(line);
+    return out;
 }

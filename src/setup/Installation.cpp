@@ -46,6 +46,10 @@ bool Installation::lock(const QString &folder)
 {
     if (lock_.acquire(folder) == FolderLock::Result::Busy) return false;
     folder_ = folder;
+    // What of these is there once the run is done, this run made.
+    missingBaseFolders_.clear();
+    for (const QString &base : baseFolders())
+        if (!QFileInfo::exists(base) && !QFileInfo(base).isSymLink()) missingBaseFolders_ << base;
     return true;
 }
 
@@ -170,11 +174,23 @@ QStringList Installation::complete(const QString &menuName)
         registered = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value) && registered;
     if (!registered) failures << "Verwijdergegevens opslaan in " + registryFile();
     if (!noteMadeFolders()) failures << "Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders;
+    noteBaseFolders();
     return failures;
 }
 
+// The desktop's base folders this run made (for the registry, the menu, the components, or the
+// target itself), so that the last uninst can remove them again. A note that cannot be written is
+// not said: at worst those folders stay, empty, as the desktop's own would.
+void Installation::noteBaseFolders()
+{
+    QStringList made;
+    for (const QString &folder : missingBaseFolders_ + unpacked_.createdFolders + createdFolders_)
+        if (isBaseFolder(folder) && QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) made << folder;
+    if (!made.isEmpty()) noteMadeBaseFolders(made);
+}
+
 // The folders this run made above the program folder join those an earlier run noted, so that uninst
-// can remove them again.
+// can remove them again. uninst removes the note itself, like its list.
 bool Installation::noteMadeFolders()
 {
     const QString top = QDir::cleanPath(folder_), file = top + "/" + Installed::MadeFolders;
@@ -184,10 +200,7 @@ bool Installation::noteMadeFolders()
         const QString above = QDir::cleanPath(made);
         if (top.startsWith(above + "/") && !noted.contains(above)) noted << above;
     }
-    if (noted.size() == (earlier ? earlier->size() : 0)) return true;
-    if (!writeFileList(file, noted)) return false;
-    const std::optional<QStringList> listed = readFileList(listPath_);
-    return (listed && listed->contains(Installed::MadeFolders)) || appendToFileList(listPath_, Installed::MadeFolders);
+    return noted.size() == (earlier ? earlier->size() : 0) || writeFileList(file, noted);
 }
 
 bool Installation::wroteAny() const

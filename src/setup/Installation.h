@@ -62,8 +62,8 @@ public:
     InstallationStop failure() const;
 
     // After Unpacked: the menu entries in the Start-menu folder `menuName` ("\" between its folders),
-    // the uninstall entry and the note of the folders made above the program folder. What failed of
-    // the whole run, in the order it was done.
+    // the uninstall entry, the note of the folders made above the program folder and that of the
+    // desktop's base folders made. What failed of the whole run, in the order it was done.
     QStringList complete(const QString &menuName);
     // The menu entries' folder, once complete() has made it.
     QString shortcutFolder() const { return shortcutFolder_; }
@@ -89,6 +89,7 @@ private:
     // On the worker, after the unpack.
     void installSystemFiles();
     bool noteMadeFolders();
+    void noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
     QString folder_, listPath_, shortcutFolder_;
@@ -102,6 +103,7 @@ private:
     std::optional<QByteArray> earlierList_; // the file list as an earlier installation left it
     QStringList systemCreated_;             // components copied where there were none
     QStringList createdFolders_;
+    QStringList missingBaseFolders_; // the desktop's base folders that were not there at lock()
     QStringList systemFailures_;
     InstallationStop systemStop_; // why the components' part stops the run, if it does
     bool addedUser_ = false;      // this folder was added to the components' users

@@ -14,8 +14,13 @@ inline const QString Uninstaller = QStringLiteral("uninst");
 // The files setup unpacked, one relative path a line; uninst removes exactly these.
 inline const QString FileList = QStringLiteral("uninst.lst");
 // The folders above the program folder that setup made for it, one full path a line: uninst removes
-// them where they are empty once the program folder has gone. Itself on setup's list.
+// them where they are empty once the program folder has gone, and then this note.
 inline const QString MadeFolders = QStringLiteral("uninst.dir");
+// Beside the shared components: the installations that use them, and the desktop's base folders
+// (XDG_CONFIG_HOME, XDG_DATA_HOME, its applications folder and those between them and the home
+// folder) that a setup made, one full path a line. The last uninst removes those that are empty.
+inline const QString ComponentUsers = QStringLiteral("installations.lst");
+inline const QString MadeBaseFolders = QStringLiteral("basefolders.lst");
 // The files the installation package holds, relative to the program folder, as the build made it:
 // what uninst may remove of an installation whose own list is gone.
 QStringList packageFiles();

@@ -3,6 +3,7 @@
 #include "FolderPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace {
@@ -70,5 +71,22 @@ QString GetSpecialFolderPath(int folder)
     if (folder == SpecialFolder::Programs || folder == SpecialFolder::CommonPrograms) return dataHome() + "/applications";
     return {};
 }
+
+QStringList baseFolders()
+{
+    const QString home = QDir::cleanPath(QDir::homePath());
+    QStringList out;
+    for (const QString &deepest : {configHome(), dataHome(), GetSpecialFolderPath(SpecialFolder::CommonPrograms)}) {
+        QStringList chain;
+        for (QString at = QDir::cleanPath(deepest); at != "/" && at != home && !home.startsWith(at + "/") && QDir::isAbsolutePath(at);
+             at = QFileInfo(at).path())
+            chain.prepend(at);
+        for (const QString &folder : chain)
+            if (!out.contains(folder)) out << folder;
+    }
+    return out;
+}
+
+bool isBaseFolder(const QString &path) { return !path.isEmpty() && baseFolders().contains(QDir::cleanPath(path)); }
 
 bool IsUserAdmin() { return writable(QDir::homePath()) && writable(configHome()); }

@@ -34,6 +34,12 @@ void DetectWindowsVersion();
 QString configHome();
 QString dataHome();
 
+// The desktop's base folders that setup may have to make: the configuration and data folders, the
+// applications folder, and the folders between them and the home folder (the root, the home folder
+// and those above it never among them).
+QStringList baseFolders();
+bool isBaseFolder(const QString &path);
+
 namespace SpecialFolder {
 enum : int { Programs = 2, CommonPrograms = 23 };
 }

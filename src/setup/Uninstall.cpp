@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 bool present(const QString &path)
@@ -49,27 +50,40 @@ bool safeRelative(const QString &name)
     return true;
 }
 
-// A listed name uninst may act on: inside the program folder, and not behind a link in it.
-bool ours(const QString &app, const QString &name) { return safeRelative(name) && !linkOnTheWay(app, name, false); }
+// A name uninst may act on: inside the folder, and not behind a link in it.
+bool ours(const QString &folder, const QString &name) { return safeRelative(name) && !linkOnTheWay(folder, name, false); }
 
-// The same for the names of a long list: each folder on their way is looked at once.
-class OursInFolder {
+bool isLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The links on the way to names in the program folder: each folder is looked at once.
+class LinksInFolder {
 public:
-    explicit OursInFolder(const QString &app) : app_(app) {}
-    bool operator()(const QString &name)
+    explicit LinksInFolder(const QString &app) : app_(app) {}
+    // The first level of the name, itself included, that is a symbolic link; "" where there is none.
+    QString linkOf(const QString &name)
     {
-        if (!safeRelative(name)) return false;
-        const qsizetype slash = name.lastIndexOf('/');
-        if (slash < 0) return true;
-        const QString folder = name.left(slash);
+        const QString link = folderLink(QFileInfo(name).path());
+        return link.isEmpty() && isLink(app_ + "/" + name) ? name : link;
+    }
+    // The same for a folder given relative to the program folder ("." for that folder itself).
+    QString folderLink(const QString &folder)
+    {
+        if (folder == "." || folder.isEmpty()) return {};
         auto known = folders_.constFind(folder);
-        if (known == folders_.cend()) known = folders_.insert(folder, !linkOnTheWay(app_, folder, true));
-        return *known;
+        if (known != folders_.cend()) return *known;
+        QString link = folderLink(QFileInfo(folder).path());
+        if (link.isEmpty() && isLink(app_ + "/" + folder)) link = folder;
+        folders_.insert(folder, link);
+        return link;
     }
 
 private:
     QString app_;
-    QHash<QString, bool> folders_;
+    QHash<QString, QString> folders_;
 };
 
 // What is left of an installation whose program and list are gone: its uninst, beside another file
@@ -129,6 +143,21 @@ QList<MenuEntry> menuEntries(const QStringList &roots)
     return out;
 }
 
+// The link in the applications folder on the way to a menu folder that holds an entry of the
+// installation in `app`; "" where there is none.
+QString menuLinkHolding(const QString &folder, const QString &app)
+{
+    const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
+    const std::optional<QString> inside = folder.isEmpty() ? std::nullopt : pathInside(applications, folder);
+    if (!inside || inside->isEmpty() || !safeRelative(*inside)) return {};
+    const QString link = LinksInFolder(applications).folderLink(*inside);
+    if (link.isEmpty()) return {};
+    const QList<MenuEntry> behind = menuEntries({applications + "/" + *inside});
+    const bool holdsOurs = std::any_of(behind.begin(), behind.end(),
+                                       [&](const MenuEntry &e) { return isSameFolder(QFileInfo(e.program).absolutePath(), app); });
+    return holdsOurs ? applications + "/" + link : QString();
+}
+
 // Whether the shared components may go with this installation: only when their list of users is
 // there and names no other folder that still holds an installation, and neither the uninstall entry
 // nor a menu entry names one. Without the list an installation could be missed: they stay.
@@ -148,33 +177,59 @@ bool lastInstallation(const QString &folder, const QList<MenuEntry> &entries, co
 bool uninstsOwn(const QString &name)
 {
     return name == Installed::Uninstaller || name.compare(Installed::FileList, Qt::CaseInsensitive) == 0
-        || name == Installed::LockFile;
+        || name == Installed::MadeFolders || name == Installed::LockFile;
 }
 
-// Removes the listed files but uninst and its list; `progress` hears of each name.
-void removeListed(const QString &app, const QStringList &listed, QStringList &remains, const Uninst::Progress &progress)
+// What uninst removes of the installation's files: the names that both its list and the package
+// hold, in the list's order, never one the program writes for the user, and uninst's own last.
+// A list is only text: what it names beyond the package may be anything of the user's.
+QStringList removableNames(const QStringList &listed)
 {
-    OursInFolder inside(app);
-    for (qsizetype n = 0; n < listed.size(); ++n) {
-        const QString &name = listed[n];
-        if (progress) progress(n, listed.size());
-        if (!inside(name) || uninstsOwn(name)) continue;
-        const QString path = app + "/" + name;
-        if (present(path) && !QFile::remove(path)) remains << path;
-    }
-    if (progress) progress(listed.size(), listed.size());
+    const QStringList package = Installed::packageFiles();
+    QSet<QString> left(package.begin(), package.end());
+    QStringList out;
+    for (const QString &name : listed)
+        if (left.remove(name) && safeRelative(name) && !isUsersName(name) && !uninstsOwn(name)) out << name;
+    return out;
 }
 
-// The folders of the listed files and the program folder itself, where these are empty now.
-void removeEmptiedFolders(const QString &app, const QStringList &listed)
+// Removes the installation's files but uninst and its lists; `progress` hears of each name. Nothing
+// goes through a link: where something of the installation lies behind one, the link is named as
+// what stays. A folder where a file of the package belongs is the user's.
+void removeListed(const QString &app, const QStringList &names, QStringList &remains, const Uninst::Progress &progress)
+{
+    LinksInFolder links(app);
+    QSet<QString> linksNamed;
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const QString &name = names[n];
+        if (progress) progress(n, names.size());
+        const QString path = app + "/" + name;
+        if (const QString link = links.linkOf(name); !link.isEmpty()) {
+            if (QFileInfo::exists(path) && !linksNamed.contains(link)) {
+                linksNamed.insert(link);
+                remains << app + "/" + link;
+            }
+            continue;
+        }
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        if (!QFile::remove(path)) remains << path;
+    }
+    if (progress) progress(names.size(), names.size());
+}
+
+// The folders of the removed files and the program folder itself, where these are empty now; none
+// through a link.
+void removeEmptiedFolders(const QString &app, const QStringList &names)
 {
     QSet<QString> folders{app};
-    OursInFolder inside(app);
-    for (const QString &name : listed) {
-        if (!inside(name)) continue;
-        for (QString folder = QFileInfo(name).path(); folder != "." && !folder.isEmpty(); folder = QFileInfo(folder).path())
-            if (!folders.contains(app + "/" + folder)) folders.insert(app + "/" + folder);
-            else break; // its parents are in already
+    LinksInFolder links(app);
+    for (const QString &name : names) {
+        for (QString folder = QFileInfo(name).path(); folder != "." && !folder.isEmpty(); folder = QFileInfo(folder).path()) {
+            if (!links.folderLink(folder).isEmpty()) continue;
+            if (folders.contains(app + "/" + folder)) break; // its parents are in already
+            folders.insert(app + "/" + folder);
+        }
     }
     removeEmptyFolders(folders.values());
 }
@@ -275,10 +330,11 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // The uninstall entry and the menu entries are this installation's only when they name its folder;
     // they are looked for in the applications folder only.
     const bool ownEntry = isSameFolder(entryApp, app);
-    const QString entryLinks = ownEntry ? menuFolderOf(RegReadString(HKEY_CURRENT_USER, key, "ShellLnkPath")) : QString();
+    const QString entryMenu = ownEntry ? RegReadString(HKEY_CURRENT_USER, key, "ShellLnkPath") : QString();
+    const QString entryLinks = menuFolderOf(entryMenu);
     const QList<MenuEntry> entries = menuEntries({GetSpecialFolderPath(SpecialFolder::CommonPrograms)});
 
-    // The installation's own list of files; without it only what the package holds.
+    // The installation's own list of files; without it what the package holds.
     const QString list = findFile(Installed::FileList, app);
     QStringList listed = Installed::packageFiles();
     if (!list.isEmpty()) {
@@ -286,26 +342,30 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         if (read) listed = *read;
         else remains << list;
     }
-    const QStringList above = madeFolders(app); // read before the list's files go, this note among them
+    const QStringList names = removableNames(listed);
+    const QStringList above = madeFolders(app);
     if (remains.isEmpty()) {
-        removeListed(app, listed, remains, progress);
+        removeListed(app, names, remains, progress);
         // What a killed setup left beside the files it was writing.
-        removeSetupTemporaries(app, listed + Installed::packageFiles());
+        removeSetupTemporaries(app, Installed::packageFiles());
     }
     // The components go with the last installation that uses them, else this one leaves their list.
+    QStringList baseFolders;
     if (remains.isEmpty()) {
         if (lastInstallation(app, entries, entryApp)) {
-            removeComponents(listed, remains);
+            baseFolders = madeBaseFolders(); // read before its note goes with the components
+            removeComponents(names, remains);
             removeSetupTemporaries(GetSystemDir(), {});
-            if (remains.isEmpty() && !QFile::remove(componentUsersFile())) remains << componentUsersFile();
+            for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
+                if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
         } else if (!removeComponentUser(app)) {
             remains << componentUsersFile();
         }
     }
-    // The list and uninst itself go last: only then can nothing be left for a second run.
+    // Setup's notes and uninst itself go last: only then can nothing be left for a second run.
     const QString self = app + "/" + Installed::Uninstaller;
-    if (remains.isEmpty() && !list.isEmpty() && present(list) && !QFile::remove(list)) remains << list;
-    if (remains.isEmpty() && present(self) && !QFile::remove(self)) remains << self;
+    for (const QString &own : {app + "/" + Installed::MadeFolders, list, self})
+        if (remains.isEmpty() && !own.isEmpty() && present(own) && !QFile::remove(own)) remains << own;
     const bool finished = remains.isEmpty();
 
     // Until the files are gone the uninstaller's menu entry stays; the program's goes with the program.
@@ -318,6 +378,8 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         const QString folder = QFileInfo(e.file).path();
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
+    // Entries behind a link are not removed through it: the link stays, named.
+    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;
     if (finished) {
         for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
         if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
@@ -327,8 +389,9 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // The lock file is the last of ours in the program folder; then the folders emptied go.
     lock.release();
     if (finished) {
-        removeEmptiedFolders(app, listed);
+        removeEmptiedFolders(app, names);
         removeEmptyFolders(above);
+        removeEmptyFolders(baseFolders);
     }
     if (remains.isEmpty()) return {Result::Removed, {}, false};
     return {Result::NotAllRemoved, remains, present(self)};

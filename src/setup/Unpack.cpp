@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <cerrno>
 #include <memory>
@@ -96,9 +97,14 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
     if (::stat(native(archive).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
     opened.zip.reset(zip_open(native(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    // libzip's check refuses two entries of one name without naming it ("exists"): the archive is read
+    // again without that check, so that the names below find the entry.
+    const bool twice = !opened.zip && error == ZIP_ER_EXISTS;
+    if (twice) opened.zip.reset(zip_open(native(archive).constData(), ZIP_RDONLY, &error));
     if (!opened.zip) return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
     zip_t *zip = opened.zip.get();
     const zip_int64_t count = zip_get_num_entries(zip, 0);
+    QSet<QString> seen;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
@@ -110,8 +116,15 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
         if (type != 0 && type != (folder ? S_IFDIR : S_IFREG))
             return failed(UnpackResult::UnsafeEntry, UnpackProblem::SpecialEntry, name);
         if (holdsControlCharacter(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::ControlInName, name);
+        // A folder entry and a file of one name are one name too.
+        const QString plain = folder ? name.chopped(1) : name;
+        if (seen.contains(plain)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::DuplicateEntry, name);
+        seen.insert(plain);
+        if (isSetupsOwnName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::SetupsName, name);
+        if (!folder && isUsersName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::UsersName, name);
         opened.entries.append({zip_uint64_t(i), name, folder, mode});
     }
+    if (twice) return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
     if (readBack)
         for (const Entry &e : opened.entries)
             if (!e.folder && readEntry(zip, e.index, {}, nullptr) != Read::Whole)
@@ -284,6 +297,9 @@ QString unpackProblemText(const UnpackOutcome &outcome)
     case UnpackProblem::ControlInName: return entry + "heeft een stuurteken (zoals een regeleinde) in zijn naam";
     case UnpackProblem::LinkEntry: return entry + "is een symbolische koppeling";
     case UnpackProblem::SpecialEntry: return entry + "is geen gewoon bestand of map";
+    case UnpackProblem::DuplicateEntry: return entry + "staat meer dan eens in het archief";
+    case UnpackProblem::SetupsName: return entry + "heeft een naam die Setup zelf gebruikt";
+    case UnpackProblem::UsersName: return entry + "heeft de naam van een bestand dat het programma voor de gebruiker schrijft";
     case UnpackProblem::LinkInTarget: return entry + "zou via een symbolische koppeling in de doelmap worden geschreven";
     case UnpackProblem::DamagedEntry: return entry + "kan niet worden gelezen";
     case UnpackProblem::FileWhereFolder: return entry + "kan niet worden geschreven: op de plaats van een map staat een bestand";

@@ -25,6 +25,9 @@ enum class UnpackProblem {
     ControlInName,   // UnsafeEntry: a control character (a line break among others) in the name
     LinkEntry,       // UnsafeEntry: the entry is a symbolic link
     SpecialEntry,    // UnsafeEntry: a device, pipe or socket
+    DuplicateEntry,  // UnsafeEntry: a second entry of the same name
+    SetupsName,      // UnsafeEntry: a name of setup's own (its lists, its lock, its staged files)
+    UsersName,       // UnsafeEntry: a name the program writes for the user (PersGeg.Txt, a project, ...)
     LinkInTarget,    // UnsafeEntry: the target holds a symbolic link where the entry goes
     DamagedEntry,    // Damaged
     FileWhereFolder, // CannotWrite: a file stands where the entry needs a folder
@@ -61,7 +64,8 @@ private:
 
 // Opens the archive and checks it whole, without writing: every name must stay inside a target (not
 // absolute, no ".." folder, no "\", not starting with ":"), hold no control character (it could not
-// be one line of the file list), every entry must be a plain file or folder,
+// be one line of the file list), be no name of setup's own or of the user's files (see
+// isSetupsOwnName, isUsersName) and come once; every entry must be a plain file or folder,
 // and every file must read back whole (its CRC). The first entry that fails is named in the outcome;
 // an archive that passes lists its files in `files`.
 UnpackOutcome checkArchive(const QString &archive);

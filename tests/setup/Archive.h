@@ -47,6 +47,18 @@ inline bool makeArchive(const QString &path, const QList<Item> &items)
     return zip_close(zip) == 0;
 }
 
+// Renames entries in the archive's bytes, where libzip would not (two entries of one name): `from`,
+// of the same length as `to`, is replaced wherever it stands. Names carry no checksum.
+inline bool renameInArchive(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QFile f(path);
+    if (from.size() != to.size() || !f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    if (!bytes.contains(from)) return false;
+    bytes.replace(from, to);
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
 // The names of an archive's entries, in order.
 inline QStringList archiveNames(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "Archive.h"
 #include "InstalledPrograms.h"
+#include "TreeState.h"
 #include "WizardFixture.h"
 #include "setup/FolderLock.h"
 #include "setup/Installed.h"
@@ -61,10 +62,11 @@ QString entryProgram(const QString &entry)
     return exe;
 }
 
-// A sandbox with no trace of an installation: the folders a desktop keeps anyway, and what the user keeps.
+// A sandbox with no trace of an installation: the home folder and what the user keeps. The sandbox
+// starts without the desktop's base folders, so those are setup's, and go with the last uninst.
 QStringList clean(const Sandbox &box, const QStringList &kept = {})
 {
-    QStringList out{box.home(), box.config(), box.home() + "/.local", box.home() + "/.local/share", box.applications()};
+    QStringList out{box.home()};
     out += kept;
     out.sort();
     return out;
@@ -82,6 +84,21 @@ QStringList below(const QStringList &paths, const QString &folder)
     for (const QString &p : paths)
         if (p == folder || p.startsWith(folder + "/")) out << p;
     return out;
+}
+
+// The installation's uninst, started from its menu entry and answered Yes: it says "met succes",
+// and of the sandbox only the user's files in the program folder stay, as they were ("mine").
+void onlyTheUsersFilesStay(const Wizard &z, const QStringList &mine)
+{
+    const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
+    const Run run = runInstalled(entryProgram(links + "/" + Installed::UninstallerLink), target, {"Yes", "Yes", "OK"}, 20000);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+    QStringList kept{target};
+    for (const QString &name : mine)
+        for (QString path = target + "/" + name; path != target && !kept.contains(path); path = QFileInfo(path).path()) kept << path;
+    QCOMPARE(sorted(z.box.everything()), clean(z.box, kept));
+    for (const QString &name : mine) QCOMPARE(readFile(target + "/" + name), QByteArray("mine"));
 }
 
 // What `file` says of a program.
@@ -272,12 +289,9 @@ private slots:
         const Run yes = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
         QCOMPARE(yes.exitCode, 0);
         QCOMPARE(yes.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
-        // The desktop's own base folders stay, empty of ours.
+        // The desktop's base folders were setup's too: they go.
         QCOMPARE(QDir(z.box.home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-                 QStringList({".config", ".local", "eigen"}));
-        QCOMPARE(QDir(z.box.config()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-        QCOMPARE(QDir(z.box.home() + "/.local/share").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList({"applications"}));
+                 QStringList({"eigen"}));
 
         // A folder the user made, or one he put something in, stays.
         writeFile(z.box.home() + "/A/notitie.txt", "van de gebruiker");
@@ -410,14 +424,69 @@ private slots:
         QVERIFY(QFile::remove(target + "/uninst.lst"));
         const QStringList mine = {"EMail.log", "Mijn notities.txt", "PersGeg.Txt", "Project.tof"};
         for (const QString &name : mine) writeFile(target + "/" + name, "mine");
-        const Run run = runInstalled(entryProgram(links + "/" + Installed::UninstallerLink), target, {"Yes", "Yes", "OK"}, 20000);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        onlyTheUsersFilesStay(z, mine);
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), mine);
-        QStringList kept{target};
-        for (const QString &name : mine) kept << target + "/" + name;
-        QCOMPARE(sorted(z.box.everything()), clean(z.box, kept));
-        for (const QString &name : mine) QCOMPARE(readFile(target + "/" + name), QByteArray("mine"));
+    }
+
+    // A list edited by hand reaches no further than the package: the user's files, a folder, a file
+    // the package does not hold, setup's own lists and a line with a control character are left
+    // out. The package's files go, the user's stay, and the run says "met succes".
+    void aHandEditedListReachesOnlyThePackagesFiles()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target();
+        const QStringList mine = {"EMail.log", "PersGeg.Txt", "Project.tof", "Projecten/b.tof", "250101-1200.TEK", "eigen.doc"};
+        for (const QString &name : mine) writeFile(target + "/" + name, "mine");
+        writeFile(target + "/uninst.lst", readFile(target + "/uninst.lst") + "PersGeg.Txt\nProject.tof\nProjecten/b.tof\nIMG\n"
+                                              "eigen.doc\r\n250101-1200.TEK\nEMail.log\nSYS/installations.lst\neigen.doc\x07\n");
+        onlyTheUsersFilesStay(z, mine);
+    }
+
+    // Program files moved behind a link (IMG, a link to a copy elsewhere): nothing is removed through
+    // it, and the run names it rather than saying "met succes". uninst, its list, its menu entry and
+    // the entry stay, so that a second run finishes once the link is gone; the copy is the user's.
+    void programFilesBehindALinkAreNamed()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
+        const QString elsewhere = z.box.root() + "/elders";
+        QDir().mkpath(elsewhere);
+        QVERIFY(QDir().rename(target + "/IMG", elsewhere + "/IMG"));
+        QVERIFY(QFile::link(elsewhere + "/IMG", target + "/IMG"));
+        const TreeState copy = treeState(elsewhere);
+        QVERIFY(copy.size() > 80);
+
+        const Run run = runInstalled(target + "/uninst", target, {"Yes", "OK"}, 20000);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, {"IMG"}) + "\\n\\n" + RunAgain}));
+        QCOMPARE(treeState(elsewhere), copy);
+        QVERIFY(QFileInfo(target + "/IMG").isSymLink());
+        for (const QString name : {"uninst", "uninst.lst"}) QVERIFY2(QFile::exists(target + "/" + name), qPrintable(name));
+        QCOMPARE(QDir(links).entryList(QDir::Files), QStringList{Installed::UninstallerLink});
+        QCOMPARE(regKeyValues(HKEY_CURRENT_USER, Installed::UninstallKey).size(), 4);
+        QVERIFY(QFile::exists(z.box.components() + "/libztshare.so"));
+
+        QVERIFY(QFile::remove(target + "/IMG"));
+        const Run again = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(again.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        QCOMPARE(sorted(z.box.everything()), clean(z.box, QStringList{elsewhere} + copy.keys()));
+        QCOMPARE(treeState(elsewhere), copy);
+    }
+
+    // The desktop's base folders that were there before setup stay after the last uninst, empty;
+    // those setup made go.
+    void theBaseFoldersThatWereThereStay()
+    {
+        Wizard z;
+        QDir().mkpath(z.box.config());
+        QDir().mkpath(z.box.home() + "/.local");
+        QVERIFY(installPackage(z));
+        const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
+        const Run run = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(run.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        QCOMPARE(sorted(z.box.everything()), sorted({z.box.home(), z.box.config(), z.box.home() + "/.local"}));
     }
 };
 

@@ -137,6 +137,23 @@ private slots:
                  QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version"}));
     }
 
+    // The components' list of the installations that use them holds the program folder as a clean
+    // full path, however the target was typed.
+    void theComponentsListTheFolderAsAFullPath()
+    {
+        Run run(programs() + sharedRuntime());
+        Installation installation;
+        const QString typed = run.box.home() + "//Zandrel Tofmaar/";
+        QVERIFY(CreateFolderPath(typed, false, installation.createdFolders()).isEmpty());
+        QVERIFY(installation.lock(typed));
+        run.start(installation);
+        QVERIFY(run.ended.tryAcquire(1, 60000));
+        installation.wait();
+        QCOMPARE(int(installation.outcome()), int(Installation::Outcome::Unpacked));
+        QCOMPARE(readFile(run.box.components() + "/installations.lst"), (run.target + "\n").toUtf8());
+        installation.finish();
+    }
+
     // Stopped while the unpack is held before its first file: Stopped, nothing to say, nothing
     // written that undo() removes; leave() takes the folder it made.
     void aStopInTheHeldUnpackIsNoFailure()

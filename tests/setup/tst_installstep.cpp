@@ -12,6 +12,7 @@
 #include "platform/widgets/QtDialogs.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTimer>
@@ -105,6 +106,12 @@ private slots:
         QTest::newRow("no shared component") << "runtime"
                                              << "Het installatiebestand ZanTof.zip is onvolledig: het onderdeel "
                                                 "\"SYS/libztshare.so\" ontbreekt.";
+        QTest::newRow("setup's own list") << "uninst.lst"
+                                          << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"uninst.lst\" heeft "
+                                             "een naam die Setup zelf gebruikt. (foutcode 2)";
+        QTest::newRow("two entries of one name") << "twice"
+                                                 << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"Kozhout.TXT\" "
+                                                    "staat meer dan eens in het archief. (foutcode 2)";
         QTest::newRow("the shared component as a folder") << "runtime folder"
                                                           << "Het installatiebestand ZanTof.zip is onvolledig: het "
                                                              "onderdeel \"SYS/libztshare.so\" ontbreekt.";
@@ -120,8 +127,11 @@ private slots:
         if (!trouble.startsWith("runtime")) items += sharedRuntime();
         if (trouble == ":evil.txt") items.insert(1, Item{":evil.txt", "x"});
         if (trouble == "link") items.insert(1, Item{"ICO", "/etc", S_IFLNK | 0777});
+        if (trouble == "uninst.lst") items.insert(1, Item{"uninst.lst", "PersGeg.Txt\n"});
+        if (trouble == "twice") items.insert(1, Item{"Kozhout.TX#", "Meranti\r\n"});
         const QString source = sourceWith(z.box, items);
         QVERIFY(!source.isEmpty());
+        if (trouble == "twice") QVERIFY(renameInArchive(source + "/ZanTof.zip", "Kozhout.TX#", "Kozhout.TXT"));
         if (trouble == "damaged") {
             QByteArray bytes = readFile(source + "/ZanTof.zip");
             bytes[bytes.indexOf(catalogue) + 9] = 'X';
@@ -136,6 +146,7 @@ private slots:
         QCOMPARE(z.dialogs.shown[0].style, 16);
         QCOMPARE(treeState(z.box.root()), before);
         QVERIFY(!QFileInfo::exists(z.target()));
+        saveBoxShots(z.dialogs, "setup-box-archief-" + QString(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-"));
     }
 
     // An installation that stops names the entry and the reason and offers to remove what it wrote:

@@ -71,7 +71,8 @@ private slots:
     {
         Sandbox box;
         const QString target = box.home() + "/doel", elsewhere = box.root() + "/elders";
-        const QStringList leftovers = {".zantof-Ab12Cd", "IMG/.zantof-XXXXXX", "Vormen/diep/.zantof-000000"};
+        // "ICO/" is a folder entry of its own, with no file of the archive in it.
+        const QStringList leftovers = {".zantof-Ab12Cd", "IMG/.zantof-XXXXXX", "Vormen/diep/.zantof-000000", "ICO/.zantof-Qw12Er"};
         const QStringList kept = {".zantof-abc", ".zantof-Ab12Cd7", "zantof-Ab12Cd", "Eigen/.zantof-Ab12Cd", "IMG/eigen.ico",
                                   "ICO/.zantof-Ab12Cd/x"};
         for (const QString &name : leftovers + kept) writeFile(target + "/" + name, "x");

@@ -1,5 +1,6 @@
 #include "NotAFile.h"
 #include "SetupSandbox.h"
+#include "TreeState.h"
 #include "TestSupport.h"
 #include "OtherUser.h"
 #include "setup/FolderLock.h"
@@ -85,6 +86,15 @@ struct InstalledFolder {
     }
     QStringList left() const { return QDir(app).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name); }
 };
+
+// Pictures of the package in IMG beside the one InstalledFolder writes, in the package's order:
+// uninst removes only names that its list and the package both hold.
+QStringList morePictures()
+{
+    QStringList out = Installed::packageFiles().filter(QRegularExpression("^IMG/[^/]+$"));
+    out.removeAll("IMG/10.ico");
+    return out;
+}
 
 // Runs the uninstaller, answering Yes to it and to its menu folder: it says the installation is gone,
 // and the user's files are left.
@@ -371,14 +381,13 @@ private slots:
     void aLongResultFitsTheScreen()
     {
         InstalledFolder i;
-        QStringList many = i.files;
-        for (int n = 0; n < 80; ++n) many << QString("IMG/plaatje met een lange naam %1.ico").arg(n, 2, 10, QChar('0'));
+        const QStringList pictures = morePictures().mid(0, 80);
+        QCOMPARE(pictures.size(), 80);
+        const QStringList many = i.files + pictures;
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
         writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
-        QStringList first;
-        for (int n = 0; n < 10; ++n) first << QString("IMG/plaatje met een lange naam %1.ico").arg(n, 2, 10, QChar('0'));
-        const QString expected = notDone(i.app) + "IMG/10.ico\r\n" + first.mid(0, 9).join("\r\n")
+        const QString expected = notDone(i.app) + "IMG/10.ico\r\n" + pictures.mid(0, 9).join("\r\n")
                                + "\r\nen 71 andere\r\n\r\n" + RunAgain;
         QString text;
         QSize size;
@@ -552,6 +561,42 @@ private slots:
         QVERIFY(QFile::exists(i.box.components() + "/libztshare.so"));
     }
 
+    // A link where a file of the package or the entry's menu folder belongs: nothing is removed
+    // through it, and the result names it rather than saying "met succes".
+    void aLinkInPlaceOfOursIsNamed_data()
+    {
+        QTest::addColumn<bool>("menu"); // the menu folder is the link, else Kleur.txt
+        QTest::newRow("a file of the package") << false;
+        QTest::newRow("the menu folder") << true;
+    }
+    void aLinkInPlaceOfOursIsNamed()
+    {
+        QFETCH(bool, menu);
+        InstalledFolder i;
+        const QString elsewhere = i.box.home() + "/Elders";
+        QDir().mkpath(elsewhere);
+        const QString link = menu ? i.links : i.app + "/Kleur.txt";
+        if (menu) {
+            QVERIFY(QDir().rename(i.links, elsewhere + "/Menu"));
+            QVERIFY(QFile::link(elsewhere + "/Menu", i.links));
+        } else {
+            writeFile(elsewhere + "/Kleur.txt", "mijn kleuren");
+            QVERIFY(QFile::remove(link));
+            QVERIFY(QFile::link(elsewhere + "/Kleur.txt", link));
+        }
+        const TreeState behind = treeState(elsewhere);
+        ScriptedDialogs d;
+        d.answer(MsgAnswer::Yes, confirm(i.app), Title);
+        // The menu entries behind the link outlive the files, uninst among them: no second run.
+        d.answer(MsgAnswer::OK, notDone(i.app) + (menu ? link : "Kleur.txt\r\n\r\n" + RunAgain), Title);
+        Uninst::Main(i.app);
+        VERIFY_DIALOGS(d);
+        QCOMPARE(treeState(elsewhere), behind);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::exists(i.app + "/uninst"), !menu);
+        QVERIFY(!QFile::exists(i.app + "/ZanTof"));
+    }
+
     // A registry file or a menu entry that is no regular file holds nothing up.
     void aRegistryOrMenuEntryThatIsNoFileHoldsNothingUp_data()
     {
@@ -598,8 +643,8 @@ private slots:
     void elevenPathsLeft()
     {
         InstalledFolder i;
-        QStringList many = i.files;
-        for (int n = 0; n < 10; ++n) many << QString("IMG/%1.ico").arg(20 + n);
+        const QStringList pictures = morePictures().mid(0, 10);
+        const QStringList many = i.files + pictures;
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
         writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
@@ -608,8 +653,7 @@ private slots:
         Uninst::Main(i.app);
         setFolderWritable(i.app + "/IMG", true);
         VERIFY_DIALOGS(d);
-        QStringList shown{"IMG/10.ico"};
-        for (int n = 20; n < 29; ++n) shown << QString("IMG/%1.ico").arg(n);
+        const QStringList shown = QStringList{"IMG/10.ico"} + pictures.mid(0, 9);
         QCOMPARE(d.shown.value(1).prompt, notDone(i.app) + shown.join("\r\n") + "\r\nen 1 andere\r\n\r\n" + RunAgain);
     }
 
@@ -655,8 +699,9 @@ private slots:
         removeWhole(i);
     }
 
-    // A list of 100,000 names: the removal grows with the list, and shows its window before it
-    // removes the first file.
+    // A list of 100,000 names, as a hand-edited one could be: the time grows with the list, only the
+    // package's names go, and the window shows before the first file goes. The files it names beyond
+    // the package are the user's: they all stay.
     void aLongListGoesInReasonableTime()
     {
         InstalledFolder i;
@@ -684,7 +729,7 @@ private slots:
         const qint64 removingFrom = threadCpuMs();
         Uninst::Main(i.app, [&](qsizetype done, qsizetype total) {
             if (reports.isEmpty()) {
-                QCOMPARE(total, many.size());
+                QCOMPARE(total, i.files.size() - 1); // uninst itself goes last, on its own
                 shownBeforeRemoving = QFile::exists(i.app + "/ZanTof") && QFile::exists(i.app + "/IMG/map0/plaatje0.ico");
             }
             reports << done;
@@ -701,13 +746,15 @@ private slots:
         QVERIFY(shownBeforeRemoving);
         QVERIFY(shotTaken);
         QCOMPARE(reports.first(), 0);
-        QCOMPARE(reports.last(), many.size());
+        QCOMPARE(reports.last(), i.files.size() - 1);
         QVERIFY(!window.isVisible());
-        // Linear, the removal takes a few times as long as making the tree; the folders compared with
-        // each other, a hundred times and more.
+        // Linear in the list, uninst takes at most a few times as long as making the tree; the names
+        // compared with each other, a hundred times and more.
         QVERIFY2(ms < 20 * madeIn + 5000, qPrintable(QString("%1 ms, the tree made in %2 ms").arg(ms).arg(madeIn)));
         qInfo("100,000 names in %lld ms, made in %lld ms", ms, madeIn);
-        QCOMPARE(i.left(), QStringList({"EMail.log", "Project.tof", "eigen.doc"}));
+        QCOMPARE(i.left(), QStringList({"EMail.log", "IMG", "Project.tof", "eigen.doc"}));
+        QCOMPARE(QDir(i.app + "/IMG").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 50000);
+        QVERIFY(QFile::exists(i.app + "/IMG/map49999/plaatje99998.ico"));
     }
 
     void deleteFilesPatterns()

@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("carriage return") << Item{"ICO/a\r", "x"};
         QTest::newRow("tab") << Item{"a\tb.txt", "x"};
         QTest::newRow("delete") << Item{"a\x7f.txt", "x"};
+        // Setup's list over its own, and the user's data.
+        QTest::newRow("setup's list") << Item{"uninst.lst", "PersGeg.Txt\n"};
+        QTest::newRow("the user's personal data") << Item{"PersGeg.Txt", "x"};
     }
     void hostileArchivesWriteNothing()
     {
@@ -203,6 +206,23 @@ private slots:
         QTest::newRow("no archive") << QList<Item>{} << "" << 1 << "het is geen zip-archief of het kan niet worden gelezen";
         QTest::newRow("line break") << QList<Item>{{"Basis.TXT", "x"}, {"Projecten\nPersGeg.Txt", "x"}} << "" << 2
                                     << "het onderdeel \"Projecten?PersGeg.Txt\" heeft een stuurteken (zoals een regeleinde) in zijn naam";
+        // Setup's own names, in the program folder and beside the components (where SYS goes), and
+        // its staged files' pattern anywhere; a name found without regard to case counts too.
+        const QString setups = "\" heeft een naam die Setup zelf gebruikt";
+        for (const char *name : {"uninst.lst", "UNINST.LST", "uninst.dir", ".zantof.lock", "uninst.lst/Basis.TXT",
+                                 "IMG/.zantof-Ab12Cd", ".zantof-000000/x", "SYS/installations.lst", "SYS/basefolders.lst"})
+            QTest::newRow(qPrintable(QString("setup's ") + name))
+                << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << 2 << "het onderdeel \"" + QString(name) + setups;
+        // What the program writes for the user in its folder.
+        const QString users = "\" heeft de naam van een bestand dat het programma voor de gebruiker schrijft";
+        for (const char *name : {"PersGeg.Txt", "persgeg.txt", "EMail.log", "EMail.log.lock", "Projecten/b.tof", "250101-1200.TEK"})
+            QTest::newRow(qPrintable(QString("the user's ") + name))
+                << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << 2 << "het onderdeel \"" + QString(name) + users;
+        // Names that only look like them are the package's own.
+        QTest::newRow("names alike") << QList<Item>{{"ICO/uninst.lst", "x"}, {"SYS/uninst.dir", "x"}, {"zantof-Ab12Cd", "x"},
+                                                    {"ICO/.zantof-Ab12Cd7", "x"}, {"installations.lst", "x"},
+                                                    {"Projecten.tof/a.txt", "x"}, {"PersGeg.Txt.bak", "x"}}
+                                     << "" << 0 << "";
     }
     void theCheckNamesTheEntryAndTheReason()
     {
@@ -226,6 +246,37 @@ private slots:
         QCOMPARE(checked.result, result);
         QCOMPARE(unpackProblemText(checked), text);
         QCOMPARE(treeState(box.root()), before); // a check writes nothing
+    }
+
+    // Two entries of one name (libzip's own check only says the archive is inconsistent): the check
+    // names the entry, and so does the unpack, before anything is written.
+    void twoEntriesOfOneNameAreNamed_data()
+    {
+        QTest::addColumn<QString>("first"); // the entry written as "Basis.TX#" and renamed to "Basis.TXT"
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a file twice") << "Basis.TXT" << "Basis.TXT";
+        QTest::newRow("a folder, then a file of its name") << "Basis.TXT/" << "Basis.TXT";
+        QTest::newRow("a folder twice") << "Basis.TXT/" << "Basis.TXT/";
+    }
+    void twoEntriesOfOneNameAreNamed()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, named);
+        Sandbox box;
+        const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/t";
+        const Item renamed = first.endsWith('/') ? Item{"Basis.TX#/", {}, S_IFDIR | 0755} : Item{"Basis.TX#", "eerste"};
+        const Item second = named.endsWith('/') ? Item{"Basis.TXT/", {}, S_IFDIR | 0755} : Item{"Basis.TXT", "tweede"};
+        QVERIFY(makeArchive(archive, {{"ZanTof", "#!/bin/sh\n", S_IFREG | 0755}, renamed, second}));
+        QVERIFY(renameInArchive(archive, "Basis.TX#", "Basis.TXT"));
+        QCOMPARE(archiveNames(archive), QStringList({"ZanTof", first, named}));
+        const UnpackOutcome checked = checkArchive(archive);
+        QCOMPARE(checked.result, int(UnpackResult::UnsafeEntry));
+        QCOMPARE(unpackProblemText(checked), "het onderdeel \"" + named + "\" staat meer dan eens in het archief");
+        QDir().mkpath(target);
+        const UnpackOutcome out = unpackArchive(archive, target);
+        QCOMPARE(out.result, int(UnpackResult::UnsafeEntry));
+        QCOMPARE(out.entry, named);
+        QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     // What is in the way in the target stops the unpack at that entry; what came before stays listed,

@@ -31,6 +31,13 @@ QString makeSource(const Sandbox &box, QList<Item> sys = {}, QList<Item> extra =
     return folder;
 }
 
+// The Start-menu page's refusal of the menu folder that holds the entries of the installation in `other`.
+QString menuFolderTaken(const QString &other)
+{
+    return "In de menu Start map \"Zandrel Tofmaar\" staan de snelkoppelingen van de installatie in:\r\n      " + other
+         + "\r\n\r\nKies een andere menu Start map.";
+}
+
 // Types `value` into the field of the page the wizard is on and presses "Volgende >": the page says
 // why it refuses it, in an exclamation titled "Fout", and stays, with the field as typed.
 void refusedOnThePage(Wizard &z, const QString &value, const QString &message)
@@ -308,10 +315,7 @@ private slots:
         QCOMPARE(z.s().CurrentStep, 3);
         QCOMPARE(z.s().plan().otherInstallation(), first);
         // The first installation's menu folder holds its entries: this one goes elsewhere.
-        z.dialogs.answer(MsgAnswer::OK,
-                         "In de menu Start map \"Zandrel Tofmaar\" staan de snelkoppelingen van de installatie in:\r\n      "
-                             + first + "\r\n\r\nKies een andere menu Start map.",
-                         "Fout");
+        z.dialogs.answer(MsgAnswer::OK, menuFolderTaken(first), "Fout");
         z.next();
         QCOMPARE(z.s().CurrentStep, 3);
         z.s().Text1[1]->setText("Tweede");
@@ -352,6 +356,68 @@ private slots:
         z.next();
         QCOMPARE(z.s().CurrentStep, 3);
         VERIFY_DIALOGS(z.dialogs);
+    }
+
+    // Back from the Start-menu page to the folder of the installation the entry names: that one is no
+    // other installation any more, so its own menu folder is this one's again.
+    void goingBackToTheOtherInstallationForgetsIt()
+    {
+        Wizard z;
+        const QString first = z.target(), second = z.box.home() + "/Tweede map";
+        const QString menu = z.box.applications() + "/Zandrel Tofmaar";
+        writeFile(first + "/ZanTof", "#!/bin/sh\n");
+        writeFileList(first + "/uninst.lst", {"ZanTof"});
+        writeFile(menu + "/" + Installed::ProgramLink, "[Desktop Entry]\n");
+        RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, first);
+        RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath", RegType::String, menu);
+        QVERIFY(z.start(makeSource(z.box)));
+        z.next();
+        z.s().Text1[0]->setText(second);
+        z.dialogs.answer(MsgAnswer::Yes, otherInstallationQuestion(first, second), "Setup");
+        z.next();
+        z.dialogs.answer(MsgAnswer::OK, menuFolderTaken(first), "Fout");
+        z.next();
+        QCOMPARE(z.s().CurrentStep, 3);
+        z.back();
+        z.s().Text1[0]->setText(first);
+        z.dialogs.answer(MsgAnswer::Yes, "De opgegeven map is niet leeg !\r\n\r\nWilt u deze map toch gebruiken ?", "Setup");
+        z.next();
+        QCOMPARE(z.s().CurrentStep, 3);
+        QCOMPARE(z.s().plan().otherInstallation(), QString());
+        z.next();
+        QCOMPARE(z.s().CurrentStep, 4);
+        VERIFY_DIALOGS(z.dialogs);
+    }
+
+    // A refused field has the keyboard again, also after a click on "Volgende >", so that the user
+    // mends the value at once.
+    void aRefusedFieldHasTheKeyboardAgain_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("target folder") << 2 << "relatief"
+                                       << "U moet een volledig pad vanaf de hoofdmap opgeven bijv.: \r\n"
+                                          "/home/gebruiker/APP\r\n\r\nDe hoofdmap / zelf kan niet gekozen worden.";
+        QTest::newRow("Start-menu folder") << 3 << "Kantoor/Zandrel"
+                                           << "Mapnamen mogen geen van de volgende tekens bevatten:\r\n\r\n/ : * ? \" < > |";
+    }
+    void aRefusedFieldHasTheKeyboardAgain()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        Wizard z;
+        QVERIFY(z.start(makeSource(z.box)));
+        QApplication::setActiveWindow(&z.s());
+        while (z.s().CurrentStep < step) z.next();
+        QLineEdit *field = z.s().Text1[step - 2];
+        field->setText(value);
+        z.dialogs.answer(MsgAnswer::OK, message, "Fout");
+        QTest::mouseClick(z.s().Command1[1], Qt::LeftButton);
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.s().CurrentStep, step);
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     // Enter presses the page's default button, a focused button itself; Esc is "Annuleren".
