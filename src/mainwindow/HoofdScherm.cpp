@@ -400,6 +400,8 @@ void HoofdScherm::Command2_Click(int index)
         FocusedShapeButton = LastShapeButton;
         Command2[LastShapeButton]->setFocus();
     }
+    // The loose window or door has no frame: its thickness shows as the mark holds it.
+    Num1[FrameThicknessField]->setValue(m->FrameThickness);
     LastShapeButton = index;
     openShapeWindow();
 }

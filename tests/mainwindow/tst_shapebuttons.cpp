@@ -181,8 +181,9 @@ private slots:
         clickShape(p, 9);
         QCOMPARE(p.state().FrameRecords[0].ShapeCode, QString("K0"));
         QCOMPARE(p.state().FrameRecords[0].FrameThickness, int16(0));
-        QCOMPARE(p.s().Num1[4]->value(), 67);
+        QCOMPARE(p.s().Num1[4]->text(), QString("0")); // the field shows what the mark holds
         backToMainScreen(p);
+        saveShot(p.frame, "mainscreen-loose-window");
 
         // Declining the change back to a frame keeps the loose window; declining a change to the
         // loose window keeps the frame's thickness.
@@ -194,6 +195,7 @@ private slots:
         clickShape(p, 9);
         QCOMPARE(p.state().FrameRecords[1].ShapeCode, QString("K"));
         QCOMPARE(p.state().FrameRecords[1].FrameThickness, int16(67));
+        QCOMPARE(p.s().Num1[4]->text(), QString("67"));
         VERIFY_DIALOGS(p.dialogs);
     }
 
