@@ -102,7 +102,9 @@ void HoofdScherm::Form_Unload(bool &cancel)
     QCoreApplication::processEvents();
     // The windows above do their own unload work first (a remark typed in the drawing window is stored).
     CloseFormsAbove();
-    if (!takeScreenEdits() || !askToSaveChanges(Project())) {
+    // Closing is never refused for a field's sake: a refused value gives way to the one before it.
+    for (TextField *field : findChildren<TextField *>()) field->checkBeforeClosing();
+    if (!storeScreenEdits() || !askToSaveChanges(Project())) {
         cancel = true;
         return;
     }
@@ -130,7 +132,10 @@ void HoofdScherm::checkSize(int field, bool &cancel)
 
 void HoofdScherm::checkEMail(bool &cancel)
 {
-    if (const QString problem = checkEMailField(Text1[EMailField]->text()); !problem.isEmpty()) {
+    // An address not given yet may stay so for now; the send asks for it.
+    const TextField *field = Text1[EMailField];
+    if (field->text().isEmpty() && !field->edited()) return;
+    if (const QString problem = checkEMailField(field->text()); !problem.isEmpty()) {
         MsgBox(problem, MsgStyle::Exclamation, "Foutmelding");
         cancel = true;
     }
@@ -151,9 +156,11 @@ void HoofdScherm::storePersonalData()
     s.MailMethod = mailMethodAt(Combo1[MailMethodList]->listIndex());
 }
 
-bool HoofdScherm::takeScreenEdits()
+bool HoofdScherm::takeScreenEdits() { return enteredFieldPasses() && storeScreenEdits(); }
+
+bool HoofdScherm::storeScreenEdits()
 {
-    if (!enteredFieldPasses() || !lookUpTypedMark()) return false;
+    if (!lookUpTypedMark()) return false;
     SaveRec();
     storePersonalData();
     return true;
@@ -264,7 +271,8 @@ bool HoofdScherm::OfferNewMark()
 void HoofdScherm::storeFieldsExceptLabel(FrameRecord &m)
 {
     m.Description = Text1[DescriptionField]->text();
-    for (const auto &[field, member] : MarkNumbers) m.*member = int16(Num1[field]->value());
+    // A stored size the field cannot show stays as it is until the user types over it.
+    for (const auto &[field, member] : MarkNumbers) m.*member = int16(Num1[field]->heldValue());
     keepLooseWithoutFrame(m);
     m.TimberType = Combo1[TimberList]->text();
     m.ResistanceClass2 = WK2->isChecked();
@@ -392,6 +400,8 @@ void HoofdScherm::Command2_Click(int index)
         FocusedShapeButton = LastShapeButton;
         Command2[LastShapeButton]->setFocus();
     }
+    // The loose window or door has no frame: its thickness shows as the mark holds it.
+    Num1[FrameThicknessField]->setValue(m->FrameThickness);
     LastShapeButton = index;
     openShapeWindow();
 }

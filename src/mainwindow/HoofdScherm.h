@@ -83,6 +83,9 @@ private:
     // A command checks the field the user is in as leaving it does (the focus may stay there, or have
     // gone on unheard); false when the check refused its value.
     bool enteredFieldPasses();
+    // The label typed looked up, then the mark on screen and the personal data into the project,
+    // whatever the field the user is in holds; false when the user made no mark of the label.
+    bool storeScreenEdits();
     // A label typed into the mark field but not looked up yet (a command left the field without
     // moving the focus) is looked up as leaving the field does, so that storing the screen never
     // renames a mark. False when the label found no mark and the user made none.

@@ -11,6 +11,9 @@ FrameRecord storedPart(FrameRecord r)
     r.StepWidthRight = 0;
     return r;
 }
+
+// The main screen's rule for a frame's width and height: at least twice the factory's frame thickness.
+bool frameSizeAllowed(const ProjectState &state, int value) { return value >= 2 * state.DefaultFrameThickness; }
 }
 
 bool ProjectChanged(const ProjectState &state)
@@ -39,7 +42,10 @@ QString CheckProject(const ProjectState &state)
         const FrameRecord &m = state.FrameRecords[i];
         if (m.CountDrawn <= 0) return "Aantal kozijnen onbekend bij merk " + m.Mark;
         if (m.Width <= 0) return "Kozijnbreedte onbekend bij merk " + m.Mark;
+        // A size the main screen refuses does not reach the factory by way of a project file either.
+        if (!frameSizeAllowed(state, m.Width)) return "Kozijnbreedte ongeldig bij merk " + m.Mark;
         if (m.Height <= 0) return "Kozijnhoogte onbekend bij merk " + m.Mark;
+        if (!frameSizeAllowed(state, m.Height)) return "Kozijnhoogte ongeldig bij merk " + m.Mark;
         if (m.ShapeCode.isEmpty()) return "Vorm kozijn onbekend bij merk " + m.Mark;
         if (m.Compartments.isEmpty()) return "Geen vakken bekend voor merk " + m.Mark;
         for (qsizetype j = 0; j < m.Compartments.size(); ++j) {
@@ -67,7 +73,7 @@ QString checkSend(const ProjectState &state)
 
 QString checkFrameSize(const ProjectState &state, FrameSize size, int value)
 {
-    if (value >= 2 * state.DefaultFrameThickness) return {};
+    if (frameSizeAllowed(state, value)) return {};
     return size == FrameSize::Width ? "Ongeldige breedte opgegeven !" : "Ongeldige hoogte opgegeven !";
 }
 

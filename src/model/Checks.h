@@ -13,7 +13,8 @@ bool ProjectChanged(const ProjectState &state);
 // (or there is no current mark).
 int16 FirstEmptyCompartment(const ProjectState &state);
 
-// "" when every mark can be sent; otherwise the first problem found, as a message for the user.
+// "" when every mark can be sent; otherwise the first problem found, as a message for the user. A
+// width or height the main screen's field refuses (checkFrameSize) is refused here too, naming the mark.
 QString CheckProject(const ProjectState &state);
 
 // The checks before the drawings are sent: every mark (CheckProject), the user's e-mail address and

@@ -18,6 +18,20 @@
 #include <QPointer>
 #include <QPushButton>
 
+// The main screen's three checked fields, each with a value its check refuses and what it says.
+// A test over them takes a row's RefusedValue as one column.
+struct RefusedValue {
+    const char *name = "";
+    int num = 0; // the numeric field, or -1 for the e-mail field
+    QString typed, message, title;
+};
+Q_DECLARE_METATYPE(RefusedValue)
+inline const QList<RefusedValue> RefusedValues = {
+    {"width", 0, "50", "Ongeldige breedte opgegeven !", "FOUTMELDING"},
+    {"height", 1, "40", "Ongeldige hoogte opgegeven !", "FOUTMELDING"},
+    {"e-mail", -1, "jan@bouw", "Ongeldig e-mail adres !", "Foutmelding"},
+};
+
 struct Program {
     Program() { Form::setProgramEndHandler([this](int code) { ended = code; }); }
     ~Program()
@@ -42,6 +56,8 @@ struct Program {
     }
 
     HoofdScherm &s() { return *screen; }
+    // The field of RefusedValue::num.
+    TextField *checkedField(int num) { return num >= 0 ? static_cast<TextField *>(s().Num1[num]) : s().Text1[11]; }
     // The program starts with the focus in the empty mark field: leaving it offers mark "A".
     void declineFirstMark()
     {

@@ -14,6 +14,38 @@ const QString NoAddress = QStringLiteral("U heeft uw e-mail adres niet ingevuld 
 const QString NoServer = QStringLiteral(
     "U heeft geen uitgaande mailserver (smtp) opgegeven !\r\n\r\nRaadpleeg uw provider gegevens of kijk bij uw "
     "account gegevens in uw e-mail programma (Bijv. Outlook)");
+
+// The menu's send, answered Yes, goes out: one message at the server, and the drawing file holds the
+// mark's line of sizes `sizes`.
+void sendGoesOut(SendingProgram &run, const QByteArray &sizes)
+{
+    Program &p = run.p;
+    p.dialogs.answer(MsgAnswer::Yes, Confirm)
+        .answer(MsgAnswer::OK, "De tekeningen zijn verzonden naar de timmerfabriek", "Zandrel tofmaar");
+    p.frame->Send->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(p.dialogs.pending() == 0 && !loaded<EMail>(), 20000);
+    VERIFY_DIALOGS(p.dialogs);
+    QCOMPARE(run.server.count(), 1);
+    const QByteArray drawing = run.folder.read("261207-0905.TEK");
+    QVERIFY2(drawing.contains("\r\n" + sizes + "\r\n"), drawing.constData());
+    p.settle();
+}
+
+// A project file written by hand: one mark "K1" of the width and height given, otherwise ready to
+// send (the plain frame "K", one glazed compartment of one part), and the user's mail data.
+QByteArray projectOfOneMark(const QString &width, const QString &height, const QString &server)
+{
+    QStringList lines{"#QV ZANDREL-TOFMAAR#", "", "Bouwbedrijf De Vries", "Jan de Vries", "", "", "", "", "", "",
+                      "jan@devries.example", server, "0"};
+    lines << QStringList{"K1", "Achterdeur", "1", "0", width, height, "", "0", "K", "", "", "Meranti",
+                         "67", "114", "67", "67", "0", "", "0"};
+    lines << QStringList{"GLASVAK", "GL_BU", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "", "0"};
+    lines << QStringList{"0", "0", "0", "0", "", "0", "0"};
+    for (int i = 0; i < 17; ++i) lines << "0";
+    QByteArray out;
+    for (const QString &l : lines) out += scrambled(l.toLatin1()) + "\r\n";
+    return out;
+}
 }
 
 class TestSend : public QObject {
@@ -109,15 +141,54 @@ private slots:
 
         width->clear();
         QTest::keyClicks(width, "900");
+        sendGoesOut(run, ";900;2000");
+    }
+
+    // A size the main screen refuses, read from a project file (older than the factory's catalogue,
+    // or made elsewhere), is refused by the send command as well, naming the mark; nothing goes out.
+    // Shown in the field, it stays as it came (a negative width shows as 0). Once the user types a
+    // size the field lets pass, the drawing file carries that one.
+    void aSizeTheScreenRefusesIsNotSentFromAProjectFile_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("field"); // the field the user mends
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("width 50") << "50" << "2100" << "Kozijnbreedte ongeldig bij merk K1" << 0 << "900";
+        QTest::newRow("height 50") << "900" << "50" << "Kozijnhoogte ongeldig bij merk K1" << 1 << "2100";
+        QTest::newRow("negative width") << "-50" << "2100" << "Kozijnbreedte onbekend bij merk K1" << 0 << "900";
+    }
+    void aSizeTheScreenRefusesIsNotSentFromAProjectFile()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, problem);
+        QFETCH(int, field);
+        QFETCH(QString, mended);
+        SendingProgram run;
+        QVERIFY2(run.server.isRunning(), "the test SMTP server did not start (python3-aiosmtpd)");
+        run.folder.write("Woning.tof", projectOfOneMark(width, height, run.server.address()));
+        Program &p = run.p;
+        QVERIFY(p.start());
+        p.openThroughMenu(run.folder.file("Woning.tof"));
+        QCOMPARE(p.s().Num1[0]->text(), width.startsWith('-') ? QString("0") : width);
+
         p.dialogs.answer(MsgAnswer::Yes, Confirm)
-            .answer(MsgAnswer::OK, "De tekeningen zijn verzonden naar de timmerfabriek", "Zandrel tofmaar");
+            .answer(MsgAnswer::OK, "De tekening(en) kunnen niet verzonden worden !\r\n\r\n" + problem, "FOUTMELDING");
         p.frame->Send->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(p.dialogs.pending() == 0 && !loaded<EMail>(), 20000);
-        VERIFY_DIALOGS(p.dialogs);
-        QCOMPARE(run.server.count(), 1);
-        const QByteArray drawing = run.folder.read("261207-0905.TEK");
-        QVERIFY2(drawing.contains("\r\n;900;2000\r\n"), drawing.constData());
-        p.settle();
+        QCOMPARE(p.dialogs.pending(), 0);
+        QVERIFY(!loaded<EMail>());
+        QCOMPARE(QDir().entryList({"*.TEK"}, QDir::Files), QStringList());
+        QCOMPARE(run.server.count(), 0);
+        QCOMPARE(p.state().FrameRecords[0].Width, int16(width.toInt()));
+        QCOMPARE(p.state().FrameRecords[0].Height, int16(height.toInt()));
+
+        NumericField *size = p.s().Num1[field];
+        size->setFocus(Qt::MouseFocusReason);
+        size->selectAll();
+        QTest::keyClicks(size, mended);
+        sendGoesOut(run, ";900;2100");
     }
 
     void theMainScreenIsTheFirstLevelAndClosesWhatIsAbove()

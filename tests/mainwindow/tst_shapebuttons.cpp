@@ -181,8 +181,9 @@ private slots:
         clickShape(p, 9);
         QCOMPARE(p.state().FrameRecords[0].ShapeCode, QString("K0"));
         QCOMPARE(p.state().FrameRecords[0].FrameThickness, int16(0));
-        QCOMPARE(p.s().Num1[4]->value(), 67);
+        QCOMPARE(p.s().Num1[4]->text(), QString("0")); // the field shows what the mark holds
         backToMainScreen(p);
+        saveShot(p.frame, "mainscreen-loose-window");
 
         // Declining the change back to a frame keeps the loose window; declining a change to the
         // loose window keeps the frame's thickness.
@@ -194,6 +195,40 @@ private slots:
         clickShape(p, 9);
         QCOMPARE(p.state().FrameRecords[1].ShapeCode, QString("K"));
         QCOMPARE(p.state().FrameRecords[1].FrameThickness, int16(67));
+        QCOMPARE(p.s().Num1[4]->text(), QString("67"));
+        VERIFY_DIALOGS(p.dialogs);
+    }
+
+    // A size the user emptied is the field's to refuse, with the field's message, also where the click
+    // reached the button before the window had its activation back (the field heard of no leaving).
+    void anEmptiedSizeIsRefusedByItsField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("width") << 0 << "Ongeldige breedte opgegeven !";
+        QTest::newRow("height") << 1 << "Ongeldige hoogte opgegeven !";
+    }
+    void anEmptiedSizeIsRefusedByItsField()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        TestFolder folder;
+        Program p;
+        RecordingWindowOpener opener;
+        QVERIFY(p.start());
+        p.newMark("A", 1200, 1500);
+        NumericField *size = p.s().Num1[field];
+        size->setFocus(Qt::MouseFocusReason);
+        size->clear();
+        p.dialogs.answer(MsgAnswer::OK, message, "FOUTMELDING");
+        QApplication::setActiveWindow(nullptr);
+        QTest::mouseClick(p.s().Command2[4], Qt::LeftButton);
+        QApplication::setActiveWindow(p.frame);
+        QVERIFY(size->hasFocus());
+        QVERIFY(opener.opened.isEmpty());
+        QCOMPARE(p.state().FrameRecords[0].ShapeCode, QString());
+        QCOMPARE(p.state().FrameRecords[0].Width, int16(1200));
+        QCOMPARE(p.state().FrameRecords[0].Height, int16(1500));
         VERIFY_DIALOGS(p.dialogs);
     }
 

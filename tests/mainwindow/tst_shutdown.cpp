@@ -28,18 +28,31 @@ protected:
     void Form_Unload(bool &) override { log << "above unloaded"; }
 };
 
-// A project file of one mark, written by hand: the magic, eleven personal fields, the highest mark
-// index, the mark's 18 fields, its highest compartment index (none) and the 17 clear sizes.
-QByteArray projectFile(const QString &mark, const QString &company)
+// The lines as the project file stores them: each scrambled, then CR LF.
+QByteArray fileOf(const QStringList &lines)
 {
-    QStringList lines{"#QV ZANDREL-TOFMAAR#", "", company, "", "", "", "", "", "", "", "", "", "0",
-                      mark, "Achterdeur", "1", "0", "900", "2300", "", "0", "", "", "", "Meranti",
-                      "67", "114", "67", "67", "0", "", "-1"};
-    for (int i = 0; i < 17; ++i) lines << "0";
     QByteArray out;
     for (const QString &l : lines) out += scrambled(l.toLatin1()) + "\r\n";
     return out;
 }
+
+// A project file of one mark, written by hand: the magic, eleven personal fields, the highest mark
+// index, the mark's 18 fields (the counts drawn and mirrored, the width and the height as given),
+// its highest compartment index (none) and the 17 clear sizes.
+QByteArray projectFile(const QString &mark, const QString &company,
+                       const QStringList &countsAndSizes = {"1", "0", "900", "2300"})
+{
+    QStringList lines{"#QV ZANDREL-TOFMAAR#", "", company, "", "", "", "", "", "", "", "", "", "0", mark, "Achterdeur"};
+    lines << countsAndSizes;
+    lines << QStringList{"", "0", "", "", "", "Meranti", "67", "114", "67", "67", "0", "", "-1"};
+    for (int i = 0; i < 17; ++i) lines << "0";
+    return fileOf(lines);
+}
+
+// The personal data of a user who has sent before.
+const QStringList Personal{"", "Bouwbedrijf De Vries", "Jan de Vries", "", "", "", "", "", "",
+                           "jan@devries.example", "smtp.devries.example"};
+const QByteArray PersGeg = Personal.join("\r\n").toLatin1() + "\r\n 0\r\n";
 }
 
 class TestShutdown : public QObject {
@@ -161,6 +174,113 @@ private slots:
         q.frame->Afsluiten->trigger();
         QCOMPARE(q.ended, 0);
         VERIFY_DIALOGS(q.dialogs);
+    }
+
+    // Closing is never refused for a field's sake: a value its check refuses is refused once more,
+    // then gives way to the value the field held before the edit, and the shut-down goes on with its
+    // save question. The project file and PersGeg.Txt get the earlier value.
+    void aRefusedValueGivesWayAtTheShutDown_data()
+    {
+        QTest::addColumn<RefusedValue>("refused");
+        QTest::addColumn<QString>("way");
+        for (const RefusedValue &f : RefusedValues)
+            for (const char *way : {"menu Afsluiten", "Esc", "close button", "close button, window not active yet"})
+                QTest::addRow("%s, %s", f.name, way) << f << way;
+    }
+    void aRefusedValueGivesWayAtTheShutDown()
+    {
+        QFETCH(RefusedValue, refused);
+        QFETCH(QString, way);
+        TestFolder folder;
+        folder.write("PersGeg.Txt", PersGeg);
+        setFixedNow(When);
+        Program p;
+        QVERIFY(p.start());
+        p.newMark("A", 1000, 2000);
+        TextField *field = p.checkedField(refused.num);
+        const QString earlier = field->text();
+        field->setFocus(Qt::MouseFocusReason);
+        field->clear();
+        QTest::keyClicks(field, refused.typed);
+        if (way == "close button, window not active yet") {
+            // Refused on Tab; the box took the activation, and the close comes before it is back.
+            p.dialogs.onNext([] { QApplication::setActiveWindow(nullptr); }).answer(MsgAnswer::OK, refused.message, refused.title);
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        QString shownAtQuestion;
+        const QString saved = QDir(folder.path()).absoluteFilePath("260305-1407.TOF");
+        // Refused once more as the close begins; what the field shows is read at the save question.
+        p.dialogs.onNext([&] { p.dialogs.onNext([&] { shownAtQuestion = field->text(); }); })
+            .answer(MsgAnswer::OK, refused.message, refused.title)
+            .answer(MsgAnswer::Yes, SaveQuestion, "Zandrel tofmaar")
+            .answer(MsgAnswer::OK, "De tekeningen zijn opgeslagen !\r\n\r\n" + saved, "Info");
+        if (way == "menu Afsluiten") p.frame->Afsluiten->trigger();
+        if (way == "Esc") QTest::keyClick(field, Qt::Key_Escape);
+        if (way.startsWith("close button")) p.frame->close();
+        QCOMPARE(p.ended, 0);
+        QCOMPARE(shownAtQuestion, earlier);
+        VERIFY_DIALOGS(p.dialogs);
+
+        QStringList start{"#QV ZANDREL-TOFMAAR#"};
+        start << Personal << "0" << "A" << "" << "1" << "0" << "1000" << "2000";
+        const QByteArray project = folder.read("260305-1407.TOF");
+        QVERIFY2(project.startsWith(fileOf(start)), project.constData());
+        QCOMPARE(folder.read("PersGeg.Txt"), PersGeg);
+    }
+
+    // Started without PersGeg.Txt, the e-mail field is empty: passing through it or closing from it
+    // says nothing, and PersGeg.Txt is written with the fields as they are.
+    void anAddressNotGivenYetKeepsNobody()
+    {
+        TestFolder folder;
+        Program p;
+        QVERIFY(p.start());
+        HoofdScherm &s = p.s();
+        p.declineFirstMark();
+        s.Text1[2]->setFocus(Qt::MouseFocusReason);
+        for (int i = 2; i < 12; ++i) QTest::keyClick(s.Text1[i], Qt::Key_Tab);
+        QVERIFY(s.Text1[12]->hasFocus());
+        QTest::keyClick(s.Text1[12], Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(s.Text1[11]->hasFocus());
+        QTest::keyClick(s.Text1[11], Qt::Key_Escape);
+        QCOMPARE(p.ended, 0);
+        VERIFY_DIALOGS(p.dialogs);
+        QCOMPARE(folder.read("PersGeg.Txt"), QByteArray("\r\n").repeated(11) + " 0\r\n");
+    }
+
+    // A size or count that the field cannot show (a negative width, a height over 9999, no count)
+    // shows as near as the field can, and the project keeps it as it came until the user types over
+    // it: saving or closing an opened project changes nothing of it.
+    void aStoredSizeTheFieldCannotShowStaysUntilTheUserTypesOverIt()
+    {
+        TestFolder folder;
+        const QByteArray opened = projectFile("K1", "Aannemer Bakker", {"0", "0", "-50", "12000"});
+        folder.write("Oud.tof", opened);
+        Program p;
+        QVERIFY(p.start());
+        HoofdScherm &s = p.s();
+        p.openThroughMenu(folder.file("Oud.tof"));
+        QCOMPARE(s.Num1[0]->text(), QString("0"));
+        QCOMPARE(s.Num1[1]->text(), QString("9999"));
+        QCOMPARE(s.Num1[2]->text(), QString("1"));
+        saveShot(p.frame, "mainscreen-sizes-beyond-the-fields");
+
+        const auto saveAs = [&p, &folder](const QString &name) {
+            p.dialogs.answerSave(folder.file(name)).answer(MsgAnswer::OK);
+            p.frame->SaveAs->trigger();
+            return folder.read(name);
+        };
+        QCOMPARE(saveAs("Kopie.tof"), opened);
+
+        s.Num1[0]->setFocus(Qt::MouseFocusReason);
+        s.Num1[0]->selectAll();
+        QTest::keyClicks(s.Num1[0], "1200");
+        QTest::keyClick(s.Num1[0], Qt::Key_Tab);
+        QCOMPARE(saveAs("Kopie 2.tof"), projectFile("K1", "Aannemer Bakker", {"0", "0", "1200", "12000"}));
+
+        p.frame->Afsluiten->trigger(); // saved as it stands: no question
+        QCOMPARE(p.ended, 0);
+        VERIFY_DIALOGS(p.dialogs);
     }
 
     void leavingNeverRenamesAMark()

@@ -21,8 +21,7 @@ const QStringList FullFields{"12345",        "Bouwbedrijf De Vries", "Jan de Vri
 const QStringList LeavingWays{"click on Overzicht", "click on Overzicht, window not active yet",
                               "click on a shape button", "click on the send button",
                               "click into another field", "Tab", "Shift+Tab", "Space on Overzicht",
-                              "menu Opslaan", "menu Verzend tekeningen", "menu Afsluiten", "Ctrl+S", "Ctrl+O",
-                              "Esc"};
+                              "menu Opslaan", "menu Verzend tekeningen", "Ctrl+S", "Ctrl+O"};
 
 // One try to leave the focused field `field` in the way named. A click's release comes while the box
 // of the field's check is up, as it does when the check refuses the move the press made.
@@ -51,9 +50,7 @@ void tryToLeave(Program &p, QWidget *field, const QString &way)
     if (way == "menu Opslaan") p.frame->Save->trigger();
     if (way == "menu Verzend tekeningen") p.frame->Send->trigger();
     if (way == "Ctrl+S") QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
-    if (way == "menu Afsluiten") p.frame->Afsluiten->trigger();
     if (way == "Ctrl+O") QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
-    if (way == "Esc") QTest::keyClick(field, Qt::Key_Escape);
 }
 
 QStringList personalFields(HoofdScherm &s)
@@ -292,33 +289,43 @@ private slots:
     void fieldChecksOnLeavingAField_data()
     {
         QTest::addColumn<int>("num");       // the numeric field checked, or -1 for the e-mail field
+        QTest::addColumn<QString>("shown"); // what the field held before the user typed
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // "" when the value passes
         QTest::addColumn<QString>("title");
         // The sample factory's thickness is 67: twice that is the least width and height.
-        QTest::newRow("width one less") << 0 << "133" << "Ongeldige breedte opgegeven !" << "FOUTMELDING";
-        QTest::newRow("width twice the thickness") << 0 << "134" << "" << "";
-        QTest::newRow("width empty") << 0 << "" << "Ongeldige breedte opgegeven !" << "FOUTMELDING";
-        QTest::newRow("height one less") << 1 << "133" << "Ongeldige hoogte opgegeven !" << "FOUTMELDING";
-        QTest::newRow("height enough") << 1 << "2400" << "" << "";
-        QTest::newRow("mail without dot") << -1 << "jan@devries" << "Ongeldig e-mail adres !" << "Foutmelding";
-        QTest::newRow("mail without at") << -1 << "jan.devries.example" << "Ongeldig e-mail adres !" << "Foutmelding";
-        QTest::newRow("mail empty") << -1 << "" << "Ongeldig e-mail adres !" << "Foutmelding";
-        QTest::newRow("mail any order") << -1 << "a.b@c" << "" << "";
+        QTest::newRow("width one less") << 0 << "" << "133" << "Ongeldige breedte opgegeven !" << "FOUTMELDING";
+        QTest::newRow("width twice the thickness") << 0 << "" << "134" << "" << "";
+        QTest::newRow("width empty") << 0 << "" << "" << "Ongeldige breedte opgegeven !" << "FOUTMELDING";
+        QTest::newRow("height one less") << 1 << "" << "133" << "Ongeldige hoogte opgegeven !" << "FOUTMELDING";
+        QTest::newRow("height enough") << 1 << "" << "2400" << "" << "";
+        QTest::newRow("mail without dot") << -1 << "" << "jan@devries" << "Ongeldig e-mail adres !" << "Foutmelding";
+        QTest::newRow("mail without at") << -1 << "" << "jan.devries.example" << "Ongeldig e-mail adres !" << "Foutmelding";
+        // Empty and not typed in, the address may wait: the send asks for it.
+        QTest::newRow("mail empty, not typed in") << -1 << "" << "" << "" << "";
+        QTest::newRow("mail emptied") << -1 << "jan@devries.example" << "" << "Ongeldig e-mail adres !" << "Foutmelding";
+        QTest::newRow("mail without dot, not typed in") << -1 << "jan@devries" << "jan@devries"
+                                                        << "Ongeldig e-mail adres !" << "Foutmelding";
+        QTest::newRow("mail any order") << -1 << "" << "a.b@c" << "" << "";
     }
     void fieldChecksOnLeavingAField()
     {
         QFETCH(int, num);
+        QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, title);
         TestFolder folder;
         Program p;
         QVERIFY(p.start());
-        QLineEdit *field = num >= 0 ? static_cast<QLineEdit *>(p.s().Num1[num]) : p.s().Text1[11];
+        TextField *field = p.checkedField(num);
         p.declineFirstMark();
+        field->setText(shown);
         field->setFocus(Qt::MouseFocusReason);
-        field->setText(typed);
+        if (typed != shown) {
+            field->clear();
+            QTest::keyClicks(field, typed);
+        }
         if (!message.isEmpty()) p.dialogs.answer(MsgAnswer::OK, message, title);
         p.s().Text1[1]->setFocus(Qt::TabFocusReason);
         if (message.isEmpty()) {
@@ -354,31 +361,15 @@ private slots:
     // would have done happens, so the value never reaches the mark, a file or the send.
     void aRefusedValueHoldsTheFocusAtEveryTry_data()
     {
-        QTest::addColumn<int>("num"); // the numeric field, or -1 for the e-mail field
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<RefusedValue>("refused");
         QTest::addColumn<QString>("way");
-        struct Checked {
-            const char *name;
-            int num;
-            const char *typed, *message, *title;
-        };
-        const Checked fields[] = {
-            {"width", 0, "50", "Ongeldige breedte opgegeven !", "FOUTMELDING"},
-            {"height", 1, "40", "Ongeldige hoogte opgegeven !", "FOUTMELDING"},
-            {"e-mail", -1, "jan@bouw", "Ongeldig e-mail adres !", "Foutmelding"},
-        };
-        for (const Checked &f : fields)
+        for (const RefusedValue &f : RefusedValues)
             for (const QString &way : LeavingWays)
-                QTest::addRow("%s, %s", f.name, qPrintable(way)) << f.num << f.typed << f.message << f.title << way;
+                QTest::addRow("%s, %s", f.name, qPrintable(way)) << f << way;
     }
     void aRefusedValueHoldsTheFocusAtEveryTry()
     {
-        QFETCH(int, num);
-        QFETCH(QString, typed);
-        QFETCH(QString, message);
-        QFETCH(QString, title);
+        QFETCH(RefusedValue, refused);
         QFETCH(QString, way);
         TestFolder folder;
         Program p;
@@ -392,20 +383,20 @@ private slots:
         s.Text1[12]->setText("smtp.devries.example");
         QVERIFY(s.takeScreenEdits());
 
-        TextField *field = num >= 0 ? s.Num1[num] : s.Text1[11];
+        TextField *field = p.checkedField(refused.num);
         field->setFocus(Qt::MouseFocusReason);
         field->clear();
-        QTest::keyClicks(field, typed);
+        QTest::keyClicks(field, refused.typed);
         for (int attempt = 1; attempt <= 3; ++attempt) {
             const QString at = QString("try %1").arg(attempt);
             if (way == "menu Verzend tekeningen")
                 p.dialogs.answer(MsgAnswer::Yes, "Wilt u de tekening(en) nu verzenden naar de timmerfabiek ?");
-            p.dialogs.answer(MsgAnswer::OK, message, title);
+            p.dialogs.answer(MsgAnswer::OK, refused.message, refused.title);
             tryToLeave(p, field, way);
             QVERIFY2(p.dialogs.pending() == 0, qPrintable(at + ": no message"));
             QCOMPARE(p.dialogs.shown.last().style, MsgStyle::Exclamation);
             QVERIFY2(field->hasFocus(), qPrintable(at + ": the focus left"));
-            QCOMPARE(field->text(), typed);
+            QCOMPARE(field->text(), refused.typed);
             QVERIFY2(opener.opened.isEmpty(), qPrintable(at + ": a window opened"));
             for (const QPushButton *b : s.findChildren<QPushButton *>()) QVERIFY(!b->isDown());
         }
@@ -415,6 +406,36 @@ private slots:
         QCOMPARE(QDir().entryList({"*.tof", "*.TEK"}, QDir::Files), QStringList());
         QVERIFY(p.screen && p.screen->isLoaded());
         QCOMPARE(p.ended, -1);
+        VERIFY_DIALOGS(p.dialogs);
+    }
+
+    // The box of a refusal takes the activation; a command that comes before the window has it back
+    // finds the user still in the field (the field heard of no focus coming back) and checks it again.
+    void aCommandBeforeTheWindowIsActiveAgainChecksTheFieldAgain_data()
+    {
+        QTest::addColumn<RefusedValue>("refused");
+        for (const RefusedValue &f : RefusedValues) QTest::newRow(f.name) << f;
+    }
+    void aCommandBeforeTheWindowIsActiveAgainChecksTheFieldAgain()
+    {
+        QFETCH(RefusedValue, refused);
+        TestFolder folder;
+        folder.write("PersGeg.Txt", FullPersGeg + " 0\r\n");
+        Program p;
+        QVERIFY(p.start());
+        p.newMark("A", 1000, 2000);
+        TextField *field = p.checkedField(refused.num);
+        field->setFocus(Qt::MouseFocusReason);
+        field->clear();
+        QTest::keyClicks(field, refused.typed);
+        p.dialogs.onNext([] { QApplication::setActiveWindow(nullptr); }).answer(MsgAnswer::OK, refused.message, refused.title);
+        QTest::keyClick(field, Qt::Key_Tab);
+        p.dialogs.answer(MsgAnswer::OK, refused.message, refused.title);
+        p.frame->Save->trigger();
+        QCOMPARE(p.dialogs.pending(), 0);
+        QCOMPARE(QDir().entryList({"*.tof"}, QDir::Files), QStringList());
+        QApplication::setActiveWindow(p.frame);
+        QVERIFY(field->hasFocus());
         VERIFY_DIALOGS(p.dialogs);
     }
 

@@ -148,6 +148,50 @@ private slots:
         QCOMPARE(CheckProject(p.state()), message);
     }
 
+    // The main screen's rule for the width and height holds for every mark the send checks, also one
+    // that never passed the screen (a project file): at once, naming the mark, as the other sizes.
+    void checkProjectHoldsTheMainScreensSizeRule_data()
+    {
+        QTest::addColumn<int>("thickness"); // the factory's frame thickness; 0 without Basis.TXT
+        QTest::addColumn<QList<FrameRecord>>("marks");
+        QTest::addColumn<QString>("message");
+        auto sized = [](const QString &label, int width, int height) {
+            return FrameRecord(MarkBuilder(completeMark(label)).size(width, height));
+        };
+        auto emptyAt0 = [&](const QString &label) {
+            FrameRecord m = sized(label, 1000, 2000);
+            m.Compartments[0].FillCode.clear();
+            return m;
+        };
+        QTest::newRow("width 50") << 67 << QList<FrameRecord>{sized("A", 50, 2100)} << "Kozijnbreedte ongeldig bij merk A";
+        QTest::newRow("width one less than twice")
+            << 67 << QList<FrameRecord>{sized("A", 133, 2100)} << "Kozijnbreedte ongeldig bij merk A";
+        QTest::newRow("twice the thickness passes") << 67 << QList<FrameRecord>{sized("A", 134, 134)} << "";
+        QTest::newRow("height one less than twice")
+            << 67 << QList<FrameRecord>{sized("A", 900, 133)} << "Kozijnhoogte ongeldig bij merk A";
+        QTest::newRow("the width before the height")
+            << 67 << QList<FrameRecord>{sized("A", 50, 0)} << "Kozijnbreedte ongeldig bij merk A";
+        QTest::newRow("the later mark named") << 67 << QList<FrameRecord>{sized("A", 900, 2100), sized("B", 900, 60)}
+                                              << "Kozijnhoogte ongeldig bij merk B";
+        QTest::newRow("before a later empty compartment")
+            << 67 << QList<FrameRecord>{sized("A", 50, 2100), emptyAt0("B")} << "Kozijnbreedte ongeldig bij merk A";
+        QTest::newRow("over an earlier empty compartment")
+            << 67 << QList<FrameRecord>{emptyAt0("A"), sized("B", 50, 2100)} << "Kozijnbreedte ongeldig bij merk B";
+        QTest::newRow("negative is still unknown")
+            << 67 << QList<FrameRecord>{sized("A", -50, 2100)} << "Kozijnbreedte onbekend bij merk A";
+        QTest::newRow("no factory thickness") << 0 << QList<FrameRecord>{sized("A", 1, 1)} << "";
+    }
+    void checkProjectHoldsTheMainScreensSizeRule()
+    {
+        QFETCH(int, thickness);
+        QFETCH(QList<FrameRecord>, marks);
+        QFETCH(QString, message);
+        ScopedProject p;
+        p->DefaultFrameThickness = int16(thickness);
+        setMarks(p.state(), marks);
+        QCOMPARE(CheckProject(p.state()), message);
+    }
+
     void checkProjectLooksOnlyAtMarksInUse()
     {
         ScopedProject p;

@@ -200,6 +200,101 @@ private slots:
         QVERIFY(w.other->hasFocus());
     }
 
+    // The box of a refusal takes the activation and the window does not have it back yet when the
+    // next command comes (a menu item, a click the window system delivers first): the field was not
+    // told of the focus coming back, yet the user is still in it, and the command checks it again.
+    void aRefusalWhileTheWindowIsInactiveIsCheckedAgainByTheNextCommand()
+    {
+        Window w;
+        int checks = 0;
+        connect(w.number, &NumericField::Validate, [&](bool &cancel) {
+            ++checks;
+            cancel = w.number->value() < 100;
+            QApplication::setActiveWindow(nullptr); // the box is up
+        });
+        w.number->setFocus();
+        QTest::keyClicks(w.number, "50");
+        w.other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(checks, 1);
+        QVERIFY(!w.number->checkBeforeCommand());
+        QCOMPARE(checks, 2);
+        w.number->checkBeforeClosing();
+        QCOMPARE(checks, 3);
+        QApplication::setActiveWindow(&w.widget);
+        QVERIFY(w.number->hasFocus());
+    }
+
+    // Closing checks the field the user is in but keeps nobody: a refused value goes back to the one
+    // the field held before the edit, which is what the program last put in or what last passed.
+    void closingPutsARefusedValueBack()
+    {
+        Window w;
+        connect(w.number, &NumericField::Validate, [&](bool &cancel) { cancel = w.number->value() < 100; });
+        w.number->setValue(1000);
+        QVERIFY(!w.number->edited());
+        w.number->setFocus();
+        w.number->selectAll();
+        QTest::keyClicks(w.number, "50");
+        QVERIFY(w.number->edited());
+        QSignalSpy changes(w.number, &NumericField::Change);
+        w.number->checkBeforeClosing();
+        QCOMPARE(w.number->text(), QString("1000"));
+        QVERIFY(!w.number->edited());
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(w.number->hasFocus()); // should the close not go on, the user is where they were
+
+        // A value that passed is the one to go back to.
+        w.number->selectAll();
+        QTest::keyClicks(w.number, "1500");
+        QVERIFY(w.number->checkBeforeCommand());
+        w.number->selectAll();
+        QTest::keyClicks(w.number, "70");
+        w.number->checkBeforeClosing();
+        QCOMPARE(w.number->text(), QString("1500"));
+
+        // A value that passes stays; a field the user is not in is not checked.
+        w.number->selectAll();
+        QTest::keyClicks(w.number, "800");
+        w.number->checkBeforeClosing();
+        QCOMPARE(w.number->text(), QString("800"));
+        int textChecks = 0;
+        connect(w.text, &TextField::Validate, [&](bool &cancel) { ++textChecks; cancel = true; });
+        w.text->setText("x");
+        w.text->checkBeforeClosing();
+        QCOMPARE(textChecks, 0);
+        QCOMPARE(w.text->text(), QString("x"));
+    }
+
+    // A stored value beyond the field's limits shows as near as the field can, and goes back as it
+    // came until the user types over it; put back after a refused edit, it is held again.
+    void aValueTheFieldCannotShowIsHeldUntilTheUserTypes()
+    {
+        // given, shown
+        const QList<std::pair<int, QString>> cases{{-50, "0"}, {12000, "9999"}, {900, "900"}};
+        for (const auto &[given, shown] : cases) {
+            Window w;
+            connect(w.number, &NumericField::Validate, [&](bool &cancel) { cancel = w.number->value() < 100; });
+            w.number->setValue(given);
+            QCOMPARE(w.number->text(), shown);
+            QCOMPARE(w.number->heldValue(), given);
+            w.number->setFocus();
+            w.number->selectAll();
+            QTest::keyClicks(w.number, "5");
+            QCOMPARE(w.number->heldValue(), 5);
+            w.number->checkBeforeClosing();
+            QCOMPARE(w.number->text(), shown);
+            QCOMPARE(w.number->heldValue(), given);
+            // Typed over with the very text shown, it is the user's value.
+            w.number->selectAll();
+            QTest::keyClicks(w.number, shown);
+            QCOMPARE(w.number->heldValue(), shown.toInt());
+        }
+        NumericField emptied;
+        emptied.setValue(-50);
+        emptied.clearValue();
+        QCOMPARE(emptied.heldValue(), 0);
+    }
+
     // The box of a refusal takes the activation; as it closes, the window gives the focus back to
     // where the user went, here a field whose check refuses too. That field was never entered: only
     // the first field's check runs, once per try, and the focus ends there.

@@ -56,9 +56,15 @@ int NumericField::value() const
 
 void NumericField::display(int v) { QLineEdit::setText(QString::number(qBound(min_, v, max_))); }
 
+int NumericField::heldValue() const
+{
+    return given_ && !isModified() && text() == given_->shown ? given_->value : value();
+}
+
 void NumericField::setValue(int v)
 {
     display(v);
+    given_ = Given{v, text()};
     emit Change();
 }
 
@@ -79,6 +85,13 @@ void NumericField::setValueText(const QString &t)
 void NumericField::clearValue()
 {
     QLineEdit::setText(QString());
+    given_.reset();
+    emit Change();
+}
+
+void NumericField::putBack()
+{
+    TextField::putBack();
     emit Change();
 }
 

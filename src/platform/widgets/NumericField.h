@@ -12,6 +12,10 @@ public:
 
     // The number shown; 0 when the field is empty.
     int value() const;
+    // The value to store: the one last given by setValue while the field still shows it as given and
+    // the user has not typed since, else the number shown. A value the field cannot show (beyond its
+    // limits) so goes back as it came.
+    int heldValue() const;
     bool isEmpty() const { return text().trimmed().isEmpty(); }
     // Shows the number, kept within the limits; Change is notified even when the value stays the same.
     void setValue(int value);
@@ -30,6 +34,7 @@ public:
     // Deals with a typed value beyond the limits as leaving the field does; for an action that may come
     // without the focus leaving the field (a tool button's click).
     void settleOutOfRange();
+    void putBack() override;
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 
@@ -48,4 +53,9 @@ private:
     int max_ = 9999;
     OutOfRange outOfRange_ = OutOfRange::BringWithin;
     std::optional<int> lastInRange_;
+    struct Given {
+        int value;
+        QString shown;
+    };
+    std::optional<Given> given_;
 };

@@ -31,6 +31,10 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new Cp1252Validator(this));
     connect(this, &QLineEdit::inputRejected, this, &TextField::inputRefused);
+    // Text the program puts in leaves the field unmodified; the user's typing does not.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified()) before_ = text();
+    });
 }
 
 void TextField::inputRefused()
@@ -55,13 +59,16 @@ void TextField::focusOutEvent(QFocusEvent *event)
     if (leave.leaving(event) && checkValue()) emit LostFocus();
 }
 
-bool TextField::checkValue()
+bool TextField::refusedOnLeaving()
 {
     leavingField();
     bool cancel = false;
     emit Validate(cancel);
-    return leave.settle(this, cancel);
+    if (!cancel) before_ = text();
+    return cancel;
 }
+
+bool TextField::checkValue() { return leave.settle(this, refusedOnLeaving()); }
 
 bool TextField::checkBeforeCommand()
 {
@@ -72,6 +79,13 @@ bool TextField::checkBeforeCommand()
     if (!stays) leave.left();
     return true;
 }
+
+void TextField::checkBeforeClosing()
+{
+    if (leave.entered() && refusedOnLeaving()) putBack();
+}
+
+void TextField::putBack() { QLineEdit::setText(before_); }
 
 void TextField::mousePressEvent(QMouseEvent *event)
 {

@@ -15,6 +15,16 @@ public:
     // took before its activation). False when the check refused the value: the command stops and the
     // focus is back here. A field the user is not in passes unchecked.
     bool checkBeforeCommand();
+    // Before the program closes, a field the user is in checks its value as leaving it does, but a
+    // refusal keeps nobody in the program: the field goes back to the value it held before the
+    // refused edit (putBack). The user stays in the field should the close not go on.
+    void checkBeforeClosing();
+
+    // The value the field held before the user's edit: what the program last put in, or what last
+    // passed the check. True when the user changed it since.
+    bool edited() const { return text() != before_; }
+    // Puts that value back.
+    virtual void putBack();
 
     // What the user was last told when typing or pasting was refused; "" when nothing was refused.
     QString refusalNotice() const { return refusalNotice_; }
@@ -34,9 +44,12 @@ protected:
 
 private:
     void inputRefused();
+    // The leaving and its validation notification; true when the value is refused.
+    bool refusedOnLeaving();
     // The check, with the focus back here on a refusal; false then.
     bool checkValue();
 
     FieldLeave leave;
     QString refusalNotice_;
+    QString before_;
 };
