@@ -46,6 +46,31 @@ int inked(const QImage &image, const QRect &r)
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The pixels of a rectangle's outline that are not black, as runs per edge ("top 231..335"); empty
+// when the outline is whole.
+QStringList outlineGaps(const QImage &image, const QRect &r)
+{
+    QStringList gaps;
+    const auto walk = [&](const char *edge, QPoint from, QPoint step, int length) {
+        int start = -1;
+        for (int k = 0; k <= length; ++k) {
+            const QPoint p = from + k * step;
+            const bool gap = k < length && image.pixel(p) != qRgb(0, 0, 0);
+            if (gap && start < 0) start = k;
+            if (!gap && start >= 0) {
+                const int a = step.x() ? from.x() + start : from.y() + start;
+                gaps << QStringLiteral("%1 %2..%3").arg(edge).arg(a).arg(a + k - 1 - start);
+                start = -1;
+            }
+        }
+    };
+    walk("top", r.topLeft(), {1, 0}, r.width());
+    walk("bottom", r.bottomLeft(), {1, 0}, r.width());
+    walk("left", r.topLeft(), {0, 1}, r.height());
+    walk("right", r.topRight(), {0, 1}, r.height());
+    return gaps;
+}
 }
 
 class TestTekenForm : public QObject {
@@ -74,6 +99,9 @@ private slots:
     void panelCodesMoveOnAndWrap();
     void terugInACodeBoxOnlyHidesIt();
     void wissenClearsTheCompartment();
+
+    void looseFrameKeepsItsOutlineWithEveryFilling_data();
+    void looseFrameKeepsItsOutlineWithEveryFilling();
 
     void sillChoice();
     void sillOfAFrameNotDrawnIsNotDrawn();
@@ -525,6 +553,68 @@ void TestTekenForm::fillCodeButtons()
         QVERIFY(!f->Shape1->isShown());
     }
     VERIFY_DIALOGS(*dialogs);
+}
+
+void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QStringList>("slotOnTheEdge"); // what of the outline a grille's slot takes
+    for (const FillCodeInfo &info : FillCodes::all()) {
+        QTest::addRow("%s", qPrintable(info.code)) << info.code << QString() << QStringList();
+        if (info.fillType == FillTypes::Panel) continue; // a panel has no grille
+        // The band of lines lies in the part.
+        QTest::addRow("%s, grille 3", qPrintable(info.code)) << info.code << QStringLiteral("3") << QStringList();
+        // One slot: in a sash's top rail; for glazing in the middle of the member above, which a loose
+        // frame has not: the slot (-5 to 5 mm) stands across the edge, a third to two thirds of
+        // 900 mm: x 300 -> twips 3810 -> pixel 254, x 600 -> 4680 -> 312, its inside the edge's gap.
+        const bool glazing = info.fillType == FillTypes::Glass;
+        QTest::addRow("%s, grille 1", qPrintable(info.code))
+            << info.code << QStringLiteral("1") << (glazing ? QStringList{"top 255..311"} : QStringList());
+    }
+}
+
+// A loose window or door ("K0") has no frame members: its compartment's edges are the outline, which
+// every filling, its redraws with other options and "Wissen" leave whole. 900 x 2100 at scale 2.9,
+// offsets (2940, 75): x 2940..5550 twips -> pixels 196..370, y 75..6165 -> 5..411.
+void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, grille);
+    QFETCH(QStringList, slotOnTheEdge);
+    const FillCodeInfo *info = FillCodes::find(code);
+    QVERIFY(info);
+    TekenForm *f = open(looseWindow());
+    QVERIFY(f);
+    const QImage &img = f->canvas().image();
+    const QRect outline(QPoint(196, 5), QPoint(370, 411));
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+
+    const QHash<QString, int> typeButtons = {{FillTypes::Door, TekenForm::DoorButton},
+                                             {FillTypes::Window, TekenForm::WindowButton},
+                                             {FillTypes::Glass, TekenForm::GlassButton},
+                                             {FillTypes::Panel, TekenForm::PanelButton}};
+    f->Command1[typeButtons.value(info->fillType)]->click();
+    if (info->button >= 0) f->Command2[info->button]->click();
+    CompartmentRecord &c = Project().FrameRecords[0].Compartments[0];
+    QCOMPARE(c.FillCode, info->code == FillCodes::InsideGlazing ? FillCodes::OutsideGlazing : info->code);
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+
+    // The options window's changes, each followed by the compartment's redraw.
+    c.FillCode = code;
+    for (CompartmentPartRecord &p : c.Parts) p.GrilleCode = grille;
+    for (const int direction : {1, 2, 0}) {
+        c.Direction = int16(direction);
+        f->ReDrawVak();
+        QVERIFY2(outlineGaps(img, outline) == slotOnTheEdge,
+                 qPrintable(QStringLiteral("direction %1: ").arg(direction) + outlineGaps(img, outline).join(", ")));
+    }
+    c.Direction = 1;
+    f->ReDrawVak();
+    if (grille.isEmpty()) saveShot(f, "tekenform-K0-" + code);
+    f->Command1[TekenForm::EraseButton]->click();
+    QCOMPARE(c.FillCode, QString());
+    QCOMPARE(outlineGaps(img, outline), QStringList());
 }
 
 void TestTekenForm::codeOfAnotherTypeClearsAndRetypes()
