@@ -120,9 +120,12 @@ void CompartmentSymbols::DrawGrilles(SymbolContext &s)
     for (int k = 0; k < c.Parts.size(); ++k) {
         const CompartmentPartRecord &p = c.Parts[k];
         const int x1 = X + p.PartX, x2 = x1 + p.PartWidth, Yp = Y + p.PartY;
-        // The strip in the frame member above, where a glazing's slots sit.
-        const int y1 = std::max(0, cint(Y - T / 2.0 - 15));
-        tools_.FillBoxMm(x1, y1, x2, y1 + 30, FillStyles::Solid, back);
+        // The strip in the frame member above, where a glazing's slots sit. A loose window or door
+        // has no member: its outline runs there, and stays.
+        if (T > 0) {
+            const int y1 = std::max(0, cint(Y - T / 2.0 - 15));
+            tools_.FillBoxMm(x1, y1, x2, y1 + 30, FillStyles::Solid, back);
+        }
 
         const QString &g = p.GrilleCode;
         if (g.isEmpty()) continue;

@@ -79,5 +79,7 @@ void drawSill(DrawTools &tools, const SillRect &r, const QString &sillText)
         tools.EraseBoxMm(r.X1, r.Y1, r.X2, r.Y2);
         tools.DrawLineMm(r.X1, r.Y1, r.X2, r.Y1);
     }
-    if (!sillText.isEmpty()) tools.PrintLabel(r.X1 + 25, r.Y1 - 5, sillText);
+    // A long name is cut short as far in from the right end as the label starts from the left, so
+    // that it crosses no frame edge and the next choice's clearing of the sill can take it.
+    if (!sillText.isEmpty()) tools.PrintLabel(r.X1 + 25, r.Y1 - 5, sillText, r.X2 - 25);
 }

@@ -37,5 +37,6 @@ FrameDrawn DrawFrame(DrawTools &tools, ProjectState &state, FrameDrawingState &f
 // A sill entry that names no sill ("Geen", "Zonder", in any case) leaves only the top edge.
 bool namesNoSill(const QString &sillText);
 // The sill as the chosen entry shows it: the box cleared, the entry's outline (the full box, or the
-// top edge alone) and its text as a label inside the top-left corner. Nothing where no sill was drawn.
+// top edge alone) and its text as a label inside the top-left corner, cut short within the sill.
+// Nothing where no sill was drawn.
 void drawSill(DrawTools &tools, const SillRect &sill, const QString &sillText);

@@ -2,6 +2,8 @@
 
 #include "platform/Rounding.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,7 +58,7 @@ bool DrawTools::mapBox(int x1, int y1, int x2, int y2, QPoint &p1, QPoint &p2) c
 
 void DrawTools::SetDashed(int flag) { canvas_.state().DrawStyle = flag == 1 ? DrawStyles::Dot : DrawStyles::Solid; }
 
-void DrawTools::PrintLabel(int x, int y, const QString &text)
+void DrawTools::PrintLabel(int x, int y, const QString &text, std::optional<int> right)
 {
     CanvasState &s = canvas_.state();
     const QString name = s.FontName;
@@ -64,9 +66,15 @@ void DrawTools::PrintLabel(int x, int y, const QString &text)
     s.FontName = QStringLiteral("Comic Sans MS");
     s.FontSize = 8;
     if (const auto p = map(x, y)) {
+        QString shown = text;
+        if (right) {
+            const auto end = map(*right, y);
+            const int room = end ? (end->x() - p->x()) / TwipsPerPixel : 0;
+            shown = QFontMetrics(canvas_.font()).elidedText(text, Qt::ElideRight, std::max(0, room));
+        }
         s.CurrentX = p->x();
         s.CurrentY = p->y();
-        canvas_.print(text);
+        canvas_.print(shown);
     }
     s.FontName = name;
     s.FontSize = size;

@@ -47,8 +47,8 @@ public:
     // 1 gives a dotted pen, every other value a solid one.
     void SetDashed(int flag);
     // Text with its top-left corner at (x, y) in "Comic Sans MS" 8 points; the font is put back
-    // exactly as it was.
-    void PrintLabel(int x, int y, const QString &text);
+    // exactly as it was. With `right`, a text that would reach past that x is cut short with "…".
+    void PrintLabel(int x, int y, const QString &text, std::optional<int> right = std::nullopt);
     void DrawLineMm(int x1, int y1, int x2, int y2);
     // r in twips, not scaled.
     void DrawCircleMm(int x, int y, int r);

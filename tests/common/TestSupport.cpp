@@ -8,8 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QWidget>
 
 // Windows in tests see the same faces as in the program.
@@ -224,4 +226,11 @@ QStringList entriesCut(const QComboBox *list)
     for (int i = 0; i < list->count(); ++i)
         if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room) cut << list->itemText(i);
     return cut;
+}
+
+QString toolTipShown(QWidget *widget)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }

@@ -51,6 +51,9 @@ void addFontRows();
 class QComboBox;
 QStringList entriesCut(const QComboBox *list);
 
+// The tooltip a widget shows when the mouse rests on it; empty when it shows none.
+QString toolTipShown(QWidget *widget);
+
 // Fails the current test with the scripted dialogs' problems, if any.
 #define VERIFY_DIALOGS(d) \
     do { \

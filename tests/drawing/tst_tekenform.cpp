@@ -46,6 +46,34 @@ int inked(const QImage &image, const QRect &r)
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The window system's border, which the offscreen platform draws too, comes with the showing.
+bool borderKnown(const QWidget *w) { return w->frameGeometry().width() > w->width(); }
+
+// The pixels of a rectangle's outline that are not black, as runs per edge ("top 231..335"); empty
+// when the outline is whole.
+QStringList outlineGaps(const QImage &image, const QRect &r)
+{
+    QStringList gaps;
+    const auto walk = [&](const char *edge, QPoint from, QPoint step, int length) {
+        int start = -1;
+        for (int k = 0; k <= length; ++k) {
+            const QPoint p = from + k * step;
+            const bool gap = k < length && image.pixel(p) != qRgb(0, 0, 0);
+            if (gap && start < 0) start = k;
+            if (!gap && start >= 0) {
+                const int a = step.x() ? from.x() + start : from.y() + start;
+                gaps << QStringLiteral("%1 %2..%3").arg(edge).arg(a).arg(a + k - 1 - start);
+                start = -1;
+            }
+        }
+    };
+    walk("top", r.topLeft(), {1, 0}, r.width());
+    walk("bottom", r.bottomLeft(), {1, 0}, r.width());
+    walk("left", r.topLeft(), {0, 1}, r.height());
+    walk("right", r.topRight(), {0, 1}, r.height());
+    return gaps;
+}
 }
 
 class TestTekenForm : public QObject {
@@ -75,10 +103,15 @@ private slots:
     void terugInACodeBoxOnlyHidesIt();
     void wissenClearsTheCompartment();
 
+    void looseFrameKeepsItsOutlineWithEveryFilling_data();
+    void looseFrameKeepsItsOutlineWithEveryFilling();
+
     void sillChoice();
     void sillOfAFrameNotDrawnIsNotDrawn();
     void listsShowTheirLongestEntry_data();
     void listsShowTheirLongestEntry();
+    void aLongSillCatalogueKeepsTheWindowOnTheScreen();
+    void theWindowStandsInTheMiddle();
     void noCurrentMark();
 
     void readyRefusesThenClosesBothWindows();
@@ -527,6 +560,71 @@ void TestTekenForm::fillCodeButtons()
     VERIFY_DIALOGS(*dialogs);
 }
 
+void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QStringList>("slotOnTheEdge"); // what of the outline a grille's slot takes
+    QStringList typesWithGrilles;
+    for (const FillCodeInfo &info : FillCodes::all()) {
+        QTest::addRow("%s", qPrintable(info.code)) << info.code << QString() << QStringList();
+        // The grilles on the first code of each type but panels, which have none.
+        if (info.fillType == FillTypes::Panel || typesWithGrilles.contains(info.fillType)) continue;
+        typesWithGrilles << info.fillType;
+        // The band of lines lies in the part.
+        QTest::addRow("%s, grille 3", qPrintable(info.code)) << info.code << QStringLiteral("3") << QStringList();
+        // One slot: in a sash's top rail; for glazing in the middle of the member above, which a loose
+        // frame has not: the slot (-5 to 5 mm) stands across the edge, a third to two thirds of
+        // 900 mm: x 300 -> twips 3810 -> pixel 254, x 600 -> 4680 -> 312, its inside the edge's gap.
+        const bool glazing = info.fillType == FillTypes::Glass;
+        QTest::addRow("%s, grille 1", qPrintable(info.code))
+            << info.code << QStringLiteral("1") << (glazing ? QStringList{"top 255..311"} : QStringList());
+    }
+}
+
+// A loose window or door ("K0") has no frame members: its compartment's edges are the outline, which
+// every filling, its redraws with other options and "Wissen" leave whole. 900 x 2100 at scale 2.9,
+// offsets (2940, 75): x 2940..5550 twips -> pixels 196..370, y 75..6165 -> 5..411.
+void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, grille);
+    QFETCH(QStringList, slotOnTheEdge);
+    const FillCodeInfo *info = FillCodes::find(code);
+    QVERIFY(info);
+    TekenForm *f = open(looseWindow());
+    QVERIFY(f);
+    const QImage &img = f->canvas().image();
+    const QRect outline(QPoint(196, 5), QPoint(370, 411));
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+
+    const QHash<QString, int> typeButtons = {{FillTypes::Door, TekenForm::DoorButton},
+                                             {FillTypes::Window, TekenForm::WindowButton},
+                                             {FillTypes::Glass, TekenForm::GlassButton},
+                                             {FillTypes::Panel, TekenForm::PanelButton}};
+    f->Command1[typeButtons.value(info->fillType)]->click();
+    if (info->button >= 0) f->Command2[info->button]->click();
+    CompartmentRecord &c = Project().FrameRecords[0].Compartments[0];
+    QCOMPARE(c.FillCode, info->code == FillCodes::InsideGlazing ? FillCodes::OutsideGlazing : info->code);
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+
+    // The options window's changes, each followed by the compartment's redraw.
+    c.FillCode = code;
+    for (CompartmentPartRecord &p : c.Parts) p.GrilleCode = grille;
+    for (const int direction : {1, 2, 0}) {
+        c.Direction = int16(direction);
+        f->ReDrawVak();
+        QVERIFY2(outlineGaps(img, outline) == slotOnTheEdge,
+                 qPrintable(QStringLiteral("direction %1: ").arg(direction) + outlineGaps(img, outline).join(", ")));
+    }
+    c.Direction = 1;
+    f->ReDrawVak();
+    if (grille.isEmpty()) saveShot(f, "tekenform-K0-" + code);
+    f->Command1[TekenForm::EraseButton]->click();
+    QCOMPARE(c.FillCode, QString());
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+}
+
 void TestTekenForm::codeOfAnotherTypeClearsAndRetypes()
 {
     FrameRecord m = sevenCompartments();
@@ -705,12 +803,15 @@ void TestTekenForm::listsShowTheirLongestEntry()
     TekenForm *f = open(m, false);
     QVERIFY(f);
     QCOMPARE(f->Combo1[TekenForm::SillList]->text(), m.Sill);
-    // Only a larger font may need more than the screen has; the window then takes its whole width.
-    const bool screenWide = f->width() == screen.width();
+    // Only a larger font may need more than the screen has; the window then takes its whole width,
+    // the window system's border included.
+    QTRY_VERIFY(borderKnown(f));
+    const QRect outer = f->frameGeometry();
+    const bool screenWide = outer.width() == screen.width();
     for (const ChoiceList *c : f->Combo1)
         QVERIFY2(entriesCut(c).isEmpty() || (points > 0 && screenWide), qPrintable(entriesCut(c).join(", ")));
-    QVERIFY2(f->x() >= 0 && f->x() + f->width() <= screen.width(),
-             qPrintable(QStringLiteral("%1 + %2 on %3").arg(f->x()).arg(f->width()).arg(screen.width())));
+    QVERIFY2(outer.left() >= 0 && outer.right() < screen.width(),
+             qPrintable(QStringLiteral("%1 + %2 on %3").arg(outer.x()).arg(outer.width()).arg(screen.width())));
     const int columnRight = f->Combo1[0]->geometry().right();
     for (const QWidget *w : std::initializer_list<const QWidget *>{f->Combo1[1], f->Combo1[2], f->Command1[1], f->Command1[3],
                                                                    f->Command1[5], f->Command3, f->PicDeur, f->PicRaam, f->PicPaneel})
@@ -718,6 +819,74 @@ void TestTekenForm::listsShowTheirLongestEntry()
     for (const QWidget *w : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(w->geometry().right() < f->width(), qPrintable(w->metaObject()->className()));
     saveShot(f, QStringLiteral("tekenform-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(QTest::currentDataTag()));
+}
+
+namespace {
+// 40 sills, three of them near 100 characters, the longest first.
+const QStringList longSills = {
+    "Kunststenen onderdorpel met geintegreerde waterkering en thermisch onderbroken profiel, 140 mm breed",
+    "Hardhouten onderdorpel met waterslag, neus en rubberen aanslag voor naar buiten draaiende deuren",
+    "Aluminium onderdorpel, drempelloos en toegankelijk voor rolstoelen, met borstelafdichting en afvoer",
+};
+
+QByteArray sillCatalogue()
+{
+    QStringList lines = longSills;
+    for (int k = 1; lines.size() < 40; ++k) lines << QStringLiteral("Onderdorpel type %1").arg(k);
+    return lines.join("\r\n").toLatin1() + "\r\n";
+}
+}
+
+// A catalogue of long sill names keeps the window and its border on a screen of 1024 pixels (the
+// program's smallest): the sill list grows as far as that lets it and shows a longer name cut short,
+// whole in its tooltip and in the mark. The chosen sill's label stays inside the sill.
+void TestTekenForm::aLongSillCatalogueKeepsTheWindowOnTheScreen()
+{
+    const QSize screen = screenSize();
+    if (screen.width() < 1024) QSKIP("a screen narrower than 1024 pixels");
+    folder->write("EmOD.TXT", sillCatalogue());
+    TekenForm *f = open(oneCompartment());
+    QVERIFY(f);
+    QTRY_VERIFY(borderKnown(f));
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(f->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
+                            .arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(screen.width())));
+    ChoiceList *sills = f->Combo1[TekenForm::SillList];
+    QCOMPARE(sills->entryCount(), 41);
+    // Where the names do not fit, the window takes the screen's whole width, and not more.
+    const QStringList cut = entriesCut(sills);
+    QVERIFY(cut.isEmpty() || f->frameGeometry().width() == screen.width());
+    if (screen.width() == 1024) QCOMPARE(cut, longSills);
+    for (const QWidget *w : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->geometry().right() < f->width(), qPrintable(w->metaObject()->className()));
+
+    // The 100 characters whole in the mark and the tooltip; on the canvas within the sill, which
+    // (0, 1933)-(1000, 2000) lies at pixels 179..386 x 400..414: the label starts at (25, 1928) mm,
+    // pixel (184, 399), and is cut short by (975, 1928) mm, twips 2695 + 3022.5 -> 5718, pixel 381.
+    QVERIFY(sills->setListIndex(1));
+    QCOMPARE(Project().FrameRecords[0].Sill, longSills[0]);
+    QTRY_COMPARE(toolTipShown(sills), cut.isEmpty() ? QString() : longSills[0]);
+    const QImage &img = f->canvas().image();
+    QVERIFY(inked(img, QRect(QPoint(186, 401), QPoint(381, 412))) > 0);
+    QCOMPARE(inked(img, QRect(QPoint(382, 401), QPoint(385, 413))), 0);
+    QCOMPARE(inked(img, QRect(QPoint(387, 390), QPoint(img.width() - 1, 415))), 0);
+    saveShot(f, QStringLiteral("tekenform-long-sills-%1x%2").arg(screen.width()).arg(screen.height()));
+
+    // A shorter choice clears the long one's label away.
+    QVERIFY(sills->setListIndex(4));
+    QCOMPARE(inked(img, QRect(QPoint(300, 401), QPoint(385, 413))), 0);
+}
+
+// Across the screen the window stands in the middle, its border included; 1000 twips (67 pixels) down.
+void TestTekenForm::theWindowStandsInTheMiddle()
+{
+    TekenForm *f = open(oneCompartment());
+    QVERIFY(f);
+    QTRY_VERIFY(borderKnown(f));
+    const QRect outer = f->frameGeometry();
+    const int left = outer.left(), right = screenSize().width() - 1 - outer.right();
+    QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
+    QCOMPARE(outer.top(), 67);
 }
 
 void TestTekenForm::noCurrentMark()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -26,6 +27,16 @@ struct Window {
     NumericField *number;
     TextField *text;
     QLineEdit *other;
+};
+
+// A choice list that says what its closed field paints.
+struct ShownChoiceList : ChoiceList {
+    QString shown() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return currentIndex() >= 0 ? option.currentText : placeholderText();
+    }
 };
 
 // Types any character, as a keyboard layout or an input method would deliver it.
@@ -396,6 +407,76 @@ private slots:
         QCOMPARE(clicks.count(), 0);
         list.setListIndex(0);
         QCOMPARE(list.text(), QString("Meranti"));
+    }
+
+    // The pixels a closed list lacks count every entry, the first one too: widened by them it shows
+    // each entry whole, a pixel less and the longest is cut under the arrow.
+    void aChoiceListMeasuresEveryEntry_data()
+    {
+        QTest::addColumn<int>("longestAt");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+    void aChoiceListMeasuresEveryEntry()
+    {
+        QFETCH(int, longestAt);
+        const QString longest = "Drempelloze onderdorpel (toegankelijk)";
+        QStringList entries{"Vuren", "Eiken"};
+        entries.insert(longestAt, longest);
+        ChoiceList list;
+        for (const QString &e : entries) list.addEntry(e);
+        list.resize(110, list.sizeHint().height());
+        list.show();
+        QCOMPARE(entriesCut(&list), QStringList{longest});
+        const int lacking = list.widthShort();
+        QVERIFY(lacking > 0);
+        list.resize(110 + lacking, list.height());
+        QCOMPARE(entriesCut(&list), QStringList());
+        QCOMPARE(list.widthShort(), 0);
+        list.resize(110 + lacking - 1, list.height());
+        QCOMPARE(entriesCut(&list), QStringList{longest});
+        QCOMPARE(list.widthShort(), 1);
+    }
+
+    // An entry or a loose text wider than the closed list shows cut short with "…" and whole in the
+    // tooltip; one that fits shows whole, without a tooltip. Reading it back gives it whole.
+    void aChoiceListCutsALongTextAndShowsItWholeInItsTooltip()
+    {
+        const QString longest = "Hardhouten onderdorpel met waterslag, neus en rubberen aanslag voor naar buiten draaiende deuren";
+        const QString loose = "Kunststenen onderdorpel uit een ouder project, niet meer in de catalogus";
+        ShownChoiceList list;
+        for (const QString &e : {QString("Vuren"), longest}) list.addEntry(e);
+        list.resize(150, list.sizeHint().height());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QChar ellipsis(0x2026);
+
+        QVERIFY(list.setListIndex(1));
+        QCOMPARE(list.text(), longest);
+        QVERIFY2(list.shown().endsWith(ellipsis) && longest.startsWith(list.shown().chopped(1)), qPrintable(list.shown()));
+        QCOMPARE(entriesCut(&list), QStringList{longest});
+        QTRY_COMPARE(toolTipShown(&list), longest);
+
+        QVERIFY(list.setListIndex(0));
+        QCOMPARE(list.shown(), QString("Vuren"));
+        QTRY_COMPARE(toolTipShown(&list), QString());
+
+        list.setText(loose);
+        QCOMPARE(list.text(), loose);
+        QVERIFY2(list.shown().endsWith(ellipsis) && loose.startsWith(list.shown().chopped(1)), qPrintable(list.shown()));
+        QTRY_COMPARE(toolTipShown(&list), loose);
+        list.resize(list.width() + list.fontMetrics().horizontalAdvance(loose), list.height()); // room for it now
+        QCOMPARE(list.shown(), loose);
+        QTRY_COMPARE(toolTipShown(&list), QString());
+        saveShot(&list, "choicelist-loose-whole");
+
+        // A tooltip of the list's own stays.
+        list.resize(150, list.height());
+        list.setToolTip("Onderdorpel");
+        QVERIFY(list.setListIndex(1));
+        QTRY_COMPARE(toolTipShown(&list), QString("Onderdorpel"));
+        saveShot(&list, "choicelist-cut");
     }
 };
 

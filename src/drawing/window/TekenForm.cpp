@@ -145,16 +145,31 @@ void TekenForm::placeColumn(int columnWidth)
 void TekenForm::fitColumnToLists()
 {
     // The column was made for the old system font and short catalogue names: it grows until every
-    // list shows its longest entry whole, as far as the window stays on the screen.
+    // list shows its longest entry whole, as far as the window with its border stays on the screen.
+    // A list then shows a longer entry cut short, whole in its tooltip.
+    placeColumn(ColumnWidth);
     int extra = 0;
     for (const ChoiceList *c : Combo1) extra = std::max(extra, c->widthShort());
-    extra = std::min(extra, screenSize().width() - width());
-    if (extra > 0) placeColumn(column_ + extra * TwipsPerPixel);
+    extra = std::min(extra, screenSize().width() - frameGeometry().width());
+    if (extra > 0) placeColumn(ColumnWidth + extra * TwipsPerPixel);
 }
 
 void TekenForm::placeWindow()
 {
-    move((screenSize().width() - width()) / 2, (WindowTop + TwipsPerPixel / 2) / TwipsPerPixel);
+    // Centred with its border: the window system's frame, once the window is shown.
+    move((screenSize().width() - frameGeometry().width()) / 2, (WindowTop + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+void TekenForm::moveEvent(QMoveEvent *event)
+{
+    Form::moveEvent(event);
+    // The window system puts its border around the window only once it is shown: the window is
+    // fitted and placed again with it, once for each border it gets.
+    const QSize border = frameGeometry().size() - size();
+    if (!isLoaded() || border == border_) return;
+    border_ = border;
+    fitColumnToLists();
+    placeWindow();
 }
 
 QFrame *TekenForm::buildCodeBox(const QString &caption, const QString &fillType)
@@ -236,9 +251,8 @@ void TekenForm::Form_Load()
         }
     }
     // Wider lists widen the window: it is placed again, as above.
-    const int before = width();
     fitColumnToLists();
-    if (width() != before) placeWindow();
+    placeWindow();
     Num1->setValue(1);
     RegisterFormLevel();
     FormLoading = false;
@@ -256,8 +270,8 @@ void TekenForm::loadList(int list, const ListChoice &choice, QString FrameRecord
     c->clearEntries();
     for (const QString &e : choice.entries) c->addEntry(e);
     if (!choice.entries.isEmpty()) c->setListIndex(0);
-    // Long catalogue names are read in full in the opened list.
-    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + px(2 * Margin));
+    // Long catalogue names are read in full in the opened list, as far as the screen is wide.
+    c->view()->setMinimumWidth(std::min(c->view()->sizeHintForColumn(0) + px(2 * Margin), screenSize().width()));
     if (FrameRecord *mark = Project().currentMark()) mark->*field = choice.first();
 }
 

@@ -84,12 +84,14 @@ protected:
     void Form_Unload(bool &cancel) override;
     std::optional<HelpTopic> helpTopic() const override { return HelpTopic::Drawing; }
     bool unloadsOnEscape() const override { return true; }
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildControls();
     // Places the controls that span the column right of the picture, columnWidth twips wide, and
     // sizes the window to it.
     void placeColumn(int columnWidth);
+    // The column as wide as the lists need, within the screen; the window in the middle, 1000 twips down.
     void fitColumnToLists();
     void placeWindow();
     QFrame *buildCodeBox(const QString &label, const QString &fillType);
@@ -122,4 +124,5 @@ private:
     QPointer<Form> beneath_;
     bool FormLoading = false;
     int column_ = 0; // twips
+    QSize border_;   // of the window system's frame, as the window was last fitted to
 };

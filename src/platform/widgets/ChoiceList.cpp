@@ -1,7 +1,9 @@
 #include "ChoiceList.h"
 
+#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <algorithm>
 
 ChoiceList::ChoiceList(QWidget *parent) : QComboBox(parent)
@@ -57,18 +59,50 @@ void ChoiceList::showLoose(const QString &text)
 {
     loose = text;
     setCurrentIndex(-1);
-    setPlaceholderText(text);
+    setPlaceholderText(shortened(text)); // the list paints it as it stands
 }
 
-int ChoiceList::widthShort() const
+int ChoiceList::textRoom() const
 {
     QStyleOptionComboBox option;
     option.initFrom(this);
     option.rect = rect();
     option.frame = hasFrame();
     // The text stands a pixel inside the field on either side.
-    const int field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+}
+
+QString ChoiceList::shortened(const QString &text) const
+{
+    return fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, textRoom()));
+}
+
+int ChoiceList::widthShort() const
+{
     int widest = 0;
     for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
-    return std::max(0, widest - field);
+    return std::max(0, widest - textRoom());
+}
+
+void ChoiceList::initStyleOption(QStyleOptionComboBox *option) const
+{
+    QComboBox::initStyleOption(option);
+    option->currentText = shortened(option->currentText);
+}
+
+bool ChoiceList::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString whole = text();
+        if (shortened(whole) != whole) QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), whole, this);
+        else QToolTip::hideText();
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+void ChoiceList::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    if (currentIndex() < 0 && !loose.isEmpty()) setPlaceholderText(shortened(loose));
 }

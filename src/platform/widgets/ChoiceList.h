@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down choice list. Filling it selects nothing; selecting an entry from code notifies Click
 // exactly as the user's choice does. Its current text may be one that is not an entry (a value
-// read from a file): it is shown, and read back, as it is.
+// read from a file): it is shown, and read back, as it is. A text wider than the closed list is
+// shown cut short with "…", and its tooltip then holds it whole.
 #include <QComboBox>
 
 class ChoiceList : public QComboBox {
@@ -32,7 +33,15 @@ public:
 signals:
     void Click(int index);
 
+protected:
+    void initStyleOption(QStyleOptionComboBox *option) const override;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showLoose(const QString &text);
+    // Room for the text in the closed list, in pixels of its font.
+    int textRoom() const;
+    QString shortened(const QString &text) const;
     QString loose;
 };
