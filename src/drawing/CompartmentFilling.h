@@ -2,8 +2,8 @@
 // What choosing a filling does to a compartment's record: a fill type, a fill code and the parts
 // (leaves or panes) it brings, and emptying it again. The drawing window calls these on the
 // selected compartment and redraws; the options window shares them.
+#include "model/FillCodes.h"
 #include "model/Records.h"
-#include "model/Vocabularies.h"
 
 namespace CompartmentFilling {
 

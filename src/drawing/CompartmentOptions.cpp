@@ -1,6 +1,6 @@
 #include "CompartmentOptions.h"
 
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 
 namespace CompartmentOptions {
 

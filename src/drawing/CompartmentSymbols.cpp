@@ -4,7 +4,7 @@
 #include "FillSymbols.h"
 #include "HardwareMarks.h"
 
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "DrawingExport.h"
 
+#include "model/FillCodes.h"
 #include "model/ProjectFile.h"
-#include "model/Vocabularies.h"
 #include "shape/ShapeCodes.h"
 #include "platform/TextFile.h"
 

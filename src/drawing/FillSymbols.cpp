@@ -4,7 +4,7 @@
 #include "HardwareMarks.h"
 #include "OpeningLines.h"
 
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 
 namespace {
 // A panel's row: no opening, labelled with its name in the fill-code table.

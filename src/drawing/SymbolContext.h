@@ -3,8 +3,8 @@
 // rows of its fill code and the sash widths of this redraw. The entry points of CompartmentSymbols
 // make one for each call; nothing of it outlives the call.
 #include "DrawTools.h"
+#include "model/FillCodes.h"
 #include "model/Records.h"
-#include "model/Vocabularies.h"
 
 struct FillSymbol;
 

@@ -3,26 +3,8 @@
 #include "MailAddress.h"
 
 namespace {
-// Fields that are neither stored nor compared.
-FrameRecord storedPart(FrameRecord r)
-{
-    r.IsComplete = false;
-    r.StepWidthLeft = 0;
-    r.StepWidthRight = 0;
-    return r;
-}
-
 // The main screen's rule for a frame's width and height: at least twice the factory's frame thickness.
 bool frameSizeAllowed(const ProjectState &state, int value) { return value >= 2 * state.DefaultFrameThickness; }
-}
-
-bool ProjectChanged(const ProjectState &state)
-{
-    const int count = state.marksInUse();
-    if (count != state.SavedFrameRecords.size()) return true;
-    for (int i = 0; i < count; ++i)
-        if (!(storedPart(state.FrameRecords[i]) == storedPart(state.SavedFrameRecords[i]))) return true;
-    return false;
 }
 
 int16 FirstEmptyCompartment(const ProjectState &state)

@@ -5,10 +5,6 @@
 
 #include <optional>
 
-// True when the marks differ from the snapshot of the last load or save in anything the project
-// file stores: a field, or the number of marks, of a mark's compartments or of a compartment's parts.
-bool ProjectChanged(const ProjectState &state);
-
 // Index of the current mark's first compartment without a fill code; -1 when all are filled
 // (or there is no current mark).
 int16 FirstEmptyCompartment(const ProjectState &state);

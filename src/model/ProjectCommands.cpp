@@ -1,6 +1,5 @@
 #include "ProjectCommands.h"
 
-#include "Checks.h"
 #include "MarkList.h"
 #include "OpenDialog.h"
 #include "ProjectFile.h"

@@ -20,3 +20,23 @@ const FrameRecord *ProjectState::currentMark() const
 
 ScopedProject::ScopedProject() : previous(active) { active = &own; }
 ScopedProject::~ScopedProject() { active = previous; }
+
+namespace {
+// Fields that are neither stored nor compared.
+FrameRecord storedPart(FrameRecord r)
+{
+    r.IsComplete = false;
+    r.StepWidthLeft = 0;
+    r.StepWidthRight = 0;
+    return r;
+}
+}
+
+bool ProjectChanged(const ProjectDocument &state)
+{
+    const int count = state.marksInUse();
+    if (count != state.SavedFrameRecords.size()) return true;
+    for (int i = 0; i < count; ++i)
+        if (!(storedPart(state.FrameRecords[i]) == storedPart(state.SavedFrameRecords[i]))) return true;
+    return false;
+}

@@ -89,3 +89,7 @@ private:
     ProjectState own;
     ProjectState *previous;
 };
+
+// True when the marks differ from the snapshot of the last load or save in anything the project
+// file stores: a field, or the number of marks, of a mark's compartments or of a compartment's parts.
+bool ProjectChanged(const ProjectDocument &state);

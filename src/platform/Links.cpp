@@ -22,7 +22,3 @@ LinkService *setLinkService(LinkService *service)
 }
 
 LinkService &links() { return current ? *current : desktopLinks; }
-
-RecordingLinks::RecordingLinks() : previous(setLinkService(this)) {}
-
-RecordingLinks::~RecordingLinks() { setLinkService(previous); }

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "RegularFile.h"
+#include "WriteDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,34 +113,15 @@ std::optional<QStringList> readTextLines(const QString &path, QString *error)
     return lines;
 }
 
+// Weak: a test program links its own disk in their place (WriteDisk.h).
+[[gnu::weak]] qint64 writeToDisk(int fd, const char *data, qint64 size) { return ::write(fd, data, size_t(size)); }
+[[gnu::weak]] int syncToDisk(const QString &, int fd) { return ::fsync(fd); }
+
 namespace {
-WriteStep failingStep = WriteStep::None;
-int failingCode = 0;
-std::function<void(const QString &, int)> syncHook;
-
-// The write or sync itself, or the fault a test put in its place.
-ssize_t writeSome(int fd, const char *data, size_t size)
-{
-    if (failingStep == WriteStep::Write) {
-        errno = failingCode;
-        return failingCode == 0 ? 0 : -1;
-    }
-    return ::write(fd, data, size);
-}
-
-int syncFile(int fd)
-{
-    if (failingStep == WriteStep::Sync) {
-        errno = failingCode;
-        return -1;
-    }
-    return ::fsync(fd);
-}
-
 bool writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
-        const ssize_t n = writeSome(fd, data, size_t(size));
+        const qint64 n = writeToDisk(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -184,14 +166,6 @@ void syncFolder(const QByteArray &target)
     ::close(fd);
 }
 }
-
-void failWriteStep(WriteStep step, int code)
-{
-    failingStep = step;
-    failingCode = code;
-}
-
-void setWriteSyncHook(std::function<void(const QString &path, int fd)> hook) { syncHook = std::move(hook); }
 
 QString writeFailureText(int code)
 {
@@ -245,8 +219,7 @@ int writeStaged(const QString &path, const std::function<bool(const WriteSink &)
         if (!done && !sinkFailed) code = ECANCELED;
     }
     if (done) {
-        if (syncHook) syncHook(path, fd);
-        done = syncFile(fd) == 0;
+        done = syncToDisk(path, fd) == 0;
         if (!done) code = errno;
     }
     if (::close(fd) != 0 && done) {

@@ -55,13 +55,3 @@ int writeStaged(const QString &path, const std::function<bool(const WriteSink &)
 // "U heeft geen toestemming om hier te schrijven.", "De map bestaat niet (meer)." or "Het bestand
 // kan niet worden geschreven.", then the system's text in brackets on a line of its own.
 QString writeFailureText(int code);
-
-// For tests: the next writes fail at this step with this error code, as a failing disk would
-// (an EIO from the device, an ENOSPC found only at the sync). A write step with code 0 writes
-// nothing and reports no error: the call returns 0 with errno 0. WriteStep::None lifts it.
-enum class WriteStep { None, Write, Sync };
-void failWriteStep(WriteStep step, int code = 0);
-// For tests: called on the writing thread as each file of this write path is about to be synced,
-// its bytes written under its temporary name (`fd` is open on it; `path` is the name it goes to).
-// It may hold the write there. nullptr lifts it.
-void setWriteSyncHook(std::function<void(const QString &path, int fd)> hook);

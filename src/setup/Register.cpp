@@ -19,7 +19,6 @@ extern char **environ;
 
 namespace {
 int waitMs = 10000;
-QString registrationProgram;
 
 const char *const CallArgument = "--zantof-register";
 
@@ -68,12 +67,9 @@ int setRegistrationWait(int milliseconds)
     return previous;
 }
 
-QString setRegistrationProgram(const QString &program)
-{
-    const QString previous = registrationProgram;
-    registrationProgram = program;
-    return previous;
-}
+// /proc/self/exe is this program even when its file has been moved or replaced meanwhile. Weak: a
+// test program links its own (Register.h).
+[[gnu::weak]] QString registrationProgram() { return QStringLiteral("/proc/self/exe"); }
 
 bool isRegistrationCall(int argc, char *argv[])
 {
@@ -97,8 +93,7 @@ bool CallRegistrationEntry(const QString &path, bool unregister, const std::func
     if (!QFileInfo(path).isFile()) return false;
     // The component runs in a process of its own: one that hangs or crashes cannot take the installer along.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    // /proc/self/exe is this program even when its file has been moved or replaced meanwhile.
-    const QByteArray program = registrationProgram.isEmpty() ? QByteArray("/proc/self/exe") : QFile::encodeName(registrationProgram);
+    const QByteArray program = QFile::encodeName(registrationProgram());
     const pid_t child = spawnRegistration(program, file, unregister);
     if (child < 0) return false;
     QElapsedTimer clock;

@@ -9,9 +9,10 @@
 // The wait in milliseconds (10 s); a test may shorten it. Returns the previous one.
 int setRegistrationWait(int milliseconds);
 
-// The program that loads the component and calls its entry: by default the running program itself,
-// whose main hands the call to runRegistrationCall. "" restores that default; returns the previous one.
-QString setRegistrationProgram(const QString &program);
+// The program that loads the component and calls its entry: the running program itself, whose main
+// hands the call to runRegistrationCall. A weak definition, so that a test program, whose own main
+// cannot serve the call, can link one that names setup (tests/doubles).
+QString registrationProgram();
 
 // Whether the command line is a registration call: `<program> --zantof-register <component> register|unregister`.
 bool isRegistrationCall(int argc, char *argv[]);

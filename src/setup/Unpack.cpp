@@ -40,8 +40,6 @@ mode_t typeAt(const QString &path, int *error = nullptr)
     return 0;
 }
 
-std::function<void()> heldHook;
-
 struct ZipCloser {
     void operator()(zip_t *z) const { zip_discard(z); }
 };
@@ -203,10 +201,13 @@ void UnpackControl::stop()
     changed_.notify_all();
 }
 
+// Weak: a test program links its own (Unpack.h).
+[[gnu::weak]] void unpackHeld() {}
+
 bool UnpackControl::stopRequested()
 {
     std::unique_lock lock(mutex_);
-    if (paused_ && !stopped_ && heldHook) heldHook();
+    if (paused_ && !stopped_) unpackHeld();
     changed_.wait(lock, [this] { return !paused_ || stopped_; });
     return stopped_;
 }
@@ -311,5 +312,3 @@ QString unpackProblemText(const UnpackOutcome &outcome)
     }
     return QString();
 }
-
-void setUnpackHeldHook(std::function<void()> hook) { heldHook = std::move(hook); }

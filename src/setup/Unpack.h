@@ -83,5 +83,7 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
 // ("het onderdeel "ICO/x.ico" kan niet worden gelezen").
 QString unpackProblemText(const UnpackOutcome &outcome);
 
-// For tests: called on the unpack's thread each time a pause holds it, before it waits.
-void setUnpackHeldHook(std::function<void()> hook);
+// Called on the unpack's thread each time a pause holds it, before it waits. The program's does
+// nothing; it is a weak definition, so that a test program can link its own to learn of the hold
+// (tests/doubles).
+void unpackHeld();

@@ -78,7 +78,7 @@ QByteArray scrambled(const QByteArray &plain)
     return out;
 }
 
-#include "platform/TextFile.h"
+#include "platform/WriteHooks.h"
 
 #include <cerrno>
 #include <csignal>

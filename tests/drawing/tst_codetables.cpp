@@ -12,7 +12,7 @@
 #include "drawing/HardwareMarks.h"
 #include "drawing/OpeningLines.h"
 #include "drawing/window/FillCodePictures.h"
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 #include "shape/ClearSizeLayout.h"
 #include "shape/Compartments.h"
 #include "shape/ShapeCodes.h"

@@ -2,7 +2,7 @@
 // step on to the next compartment after "O.K." (and after a panel's code in the drawing window).
 #include "drawing/CompartmentOptions.h"
 #include "drawing/options/CompartmentSelection.h"
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 
 #include <QTest>
 

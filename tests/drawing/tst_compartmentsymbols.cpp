@@ -7,7 +7,7 @@
 // hand, rounding halves to even.
 #include "MarkBuilder.h"
 #include "drawing/CompartmentSymbols.h"
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 #include "platform/ImageCanvas.h"
 #include "platform/RecordingCanvas.h"
 

@@ -10,8 +10,8 @@
 #include "drawing/options/SubVakken.h"
 #include "drawing/window/TekenForm.h"
 #include "forms/RecordingWindowOpener.h"
+#include "model/FillCodes.h"
 #include "model/ProjectState.h"
-#include "model/Vocabularies.h"
 #include "platform/widgets/ChoiceList.h"
 #include "platform/widgets/NumericField.h"
 

@@ -8,7 +8,7 @@
 #include "forms/Form.h"
 #include "model/Checks.h"
 #include "forms/RecordingWindowOpener.h"
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 #include "platform/Screen.h"
 #include "platform/widgets/ChoiceList.h"
 #include "platform/widgets/NumericField.h"

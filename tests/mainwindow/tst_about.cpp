@@ -4,7 +4,7 @@
 #include "mainwindow/Help.h"
 #include "mainwindow/Hyperlink.h"
 #include "mainwindow/frmAbout.h"
-#include "platform/Links.h"
+#include "platform/RecordingLinks.h"
 #include "platform/Screen.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The hyperlink control: which address a link opens, its look, and the message on an empty link.
 #include "TestSupport.h"
 #include "mainwindow/Hyperlink.h"
-#include "platform/Links.h"
+#include "platform/RecordingLinks.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The clear-size row check, and the clear sizes that every mark keeps through a save and a load.
 #include "MarkBuilder.h"
 #include "TestSupport.h"
-#include "model/Checks.h"
 #include "model/ClearSizes.h"
 #include "model/ProjectCommands.h"
+#include "model/ProjectState.h"
 
 #include <QTest>
 

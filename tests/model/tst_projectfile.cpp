@@ -1,9 +1,9 @@
 #include "MarkBuilder.h"
 #include "TestSupport.h"
 
-#include "model/Checks.h"
 #include "model/ProjectCommands.h"
 #include "model/ProjectFile.h"
+#include "model/ProjectState.h"
 #include "platform/Clock.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/Register.h"
+#include "setup/RegistrationProgram.h"
 #include "setup/wizard/SetupFrm.h"
 #include "platform/widgets/QtDialogs.h"
 

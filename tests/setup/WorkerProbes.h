@@ -1,7 +1,7 @@
 #pragma once
 // Probes into the installer's worker thread that report by events, never by the clock: a test knows
 // where the worker is instead of guessing how long it takes to get there.
-#include "platform/TextFile.h"
+#include "platform/WriteHooks.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

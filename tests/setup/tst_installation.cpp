@@ -6,10 +6,12 @@
 #include "setup/Installation.h"
 #include "setup/Installed.h"
 #include "setup/Register.h"
+#include "setup/RegistrationProgram.h"
 #include "setup/Registry.h"
 #include "setup/FolderPaths.h"
 #include "setup/SetupFiles.h"
 #include "setup/SystemInfo.h"
+#include "setup/UnpackHold.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

@@ -7,6 +7,7 @@
 #include "setup/Installed.h"
 #include "setup/Registry.h"
 #include "setup/SetupFiles.h"
+#include "setup/UnpackHold.h"
 
 #include "platform/widgets/DutchInterface.h"
 #include "platform/widgets/QtDialogs.h"

@@ -1,5 +1,6 @@
 #include "SetupSandbox.h"
 #include "setup/Register.h"
+#include "setup/RegistrationProgram.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

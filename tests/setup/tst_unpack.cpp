@@ -5,7 +5,8 @@
 #include "TreeState.h"
 #include "setup/SetupFiles.h"
 #include "setup/Unpack.h"
-#include "platform/TextFile.h"
+#include "setup/UnpackHold.h"
+#include "platform/WriteHooks.h"
 
 #include <QSemaphore>
 #include <QProcess>

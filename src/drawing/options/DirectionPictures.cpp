@@ -1,7 +1,7 @@
 #include "DirectionPictures.h"
 
 #include "drawing/CompartmentSymbols.h"
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 #include "platform/ImageCanvas.h"
 
 namespace DirectionPictures {

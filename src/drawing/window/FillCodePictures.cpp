@@ -1,6 +1,6 @@
 #include "FillCodePictures.h"
 
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 #include "FillCodePictures.h"
 #include "drawing/CompartmentFilling.h"
 #include "model/Checks.h"
-#include "model/Vocabularies.h"
+#include "model/FillCodes.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
 #include "platform/widgets/ChoiceList.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A canvas that draws nothing and records every primitive with the state it was drawn in, so that
 // a test can read back what the drawing code drew, in twips.
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 #include <QList>
 

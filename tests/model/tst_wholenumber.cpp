@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-class TestNumbers : public QObject {
+class TestWholeNumber : public QObject {
     Q_OBJECT
 private slots:
     void wholeNumbers_data()
@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNumbers)
-#include "tst_numbers.moc"
+QTEST_GUILESS_MAIN(TestWholeNumber)
+#include "tst_wholenumber.moc"

@@ -1,4 +1,4 @@
-#include "Vocabularies.h"
+#include "FillCodes.h"
 
 #include <algorithm>
 

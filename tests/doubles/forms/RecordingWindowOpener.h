@@ -1,7 +1,7 @@
 #pragma once
 // The window opener of the tests: it installs itself while it lives and records every request.
 // By default it opens nothing; `onOpen` makes it open a stand-in (or the real window).
-#include "WindowOpener.h"
+#include "forms/WindowOpener.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "RecordingWindowOpener.h"
 
-#include "Form.h"
+#include "forms/Form.h"
 
 RecordingWindowOpener::RecordingWindowOpener() : previous_(setWindowOpener(this)) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The test side of Dialogs.h: answers every box from a queue and records what was shown.
 // A box nobody expected is recorded as unexpected (and answered with Cancel), so a test can fail on it.
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

@@ -240,4 +240,4 @@ void TestLayout::texts()
 }
 
 QTEST_GUILESS_MAIN(TestLayout)
-#include "tst_layout.moc"
+#include "tst_clearsizelayout.moc"

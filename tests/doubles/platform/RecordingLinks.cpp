@@ -1,0 +1,5 @@
+#include "RecordingLinks.h"
+
+RecordingLinks::RecordingLinks() : previous(setLinkService(this)) {}
+
+RecordingLinks::~RecordingLinks() { setLinkService(previous); }
