@@ -126,7 +126,13 @@ bool OvzMerken::eventFilter(QObject *watched, QEvent *event)
 void OvzMerken::Command1_Click(int index)
 {
     switch (index) {
-    case 0: windowOpener().open(WindowKind::Send, this); break;
+    case 0:
+        // When the send window goes, the keyboard comes back to the rows, not to the send button.
+        if (Form *send = windowOpener().open(WindowKind::Send, this))
+            connect(send, &QObject::destroyed, this, [this] {
+                if (isLoaded()) Grid1->setFocus(Qt::OtherFocusReason);
+            });
+        break;
     case 1: {
         // A log that is no regular file, or too large to read, is no log to show.
         if (!regularFileReadable(findFile("EMail.log"))) {

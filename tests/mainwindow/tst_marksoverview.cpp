@@ -398,7 +398,7 @@ private slots:
 
         QPointer<OvzMerken> overview;
         QPointer<EMail> sending;
-        QString clickedDuring, aboveAfter, activeAfter;
+        QString clickedDuring, aboveAfter, activeAfter, focusAfter;
         int phase = 0;
         QTimer steps;
         QElapsedTimer clock;
@@ -435,6 +435,8 @@ private slots:
                 QWidget *active = QApplication::activeWindow();
                 activeAfter = active ? active->objectName() : "none";
                 if (active != overview) return;
+                // The keyboard is back on the rows, not on the send button.
+                focusAfter = overview->focusWidget() == overview->Grid1 ? "rows" : "elsewhere";
                 phase = 3;
                 overview->unload(); // ends the main screen's wait
             }
@@ -449,6 +451,7 @@ private slots:
         QCOMPARE(aboveAfter, QString("OvzMerken"));
         QCOMPARE(activeAfter, QString("OvzMerken")); // the last window seen active, had it never come
         QCOMPARE(phase, 3);
+        QCOMPARE(focusAfter, QString("rows"));
         QCOMPARE(p.marks(), QStringList{"A"}); // the click on "Nieuw" was not taken
         QCOMPARE(folder.read("EMail.log").count(";Mislukt"), 1);
         VERIFY_DIALOGS(p.dialogs);
