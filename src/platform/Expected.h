@@ -4,7 +4,7 @@
 // answers Expected<void>: done, or why not. A check that only passes or refuses answers a Refusal
 // (Refusal.h).
 //
-//     Expected<Contents> read(...) { ... return Unexpected("Het bestand kan niet worden geopend !"); ... return contents; }
+//     Expected<Contents> read(...) { ... return Unexpected("Ongeldig bestandsformaat !"); ... return contents; }
 //     if (const Expected<Contents> read = ...; !read) MsgBox(read.error(), ...);
 #include <QString>
 #include <QtGlobal>
