@@ -24,7 +24,7 @@ static void ExportDrawings1000(benchmark::State &st)
     s.Personal = someone();
     qint64 bytes = 0;
     for (auto _ : st) {
-        if (!ExportDrawings(s).isEmpty()) st.SkipWithError("export failed");
+        if (!ExportDrawings(s)) st.SkipWithError("export failed");
         bytes = QFile(s.ProjectFileName).size();
     }
     st.counters["bytes"] = double(bytes);
@@ -45,7 +45,10 @@ static void PlainWriteSameBytes(benchmark::State &st)
     Folder folder;
     ProjectState s = largeProject();
     s.Personal = someone();
-    ExportDrawings(s);
+    if (!ExportDrawings(s)) {
+        st.SkipWithError("export failed");
+        return;
+    }
     QFile written(s.ProjectFileName);
     written.open(QIODevice::ReadOnly);
     const QByteArray bytes = written.readAll();

@@ -271,13 +271,13 @@ QStringList drawingExportLines(const ProjectState &state)
     return lines;
 }
 
-QString ExportDrawings(ProjectState &state)
+Expected<void> ExportDrawings(ProjectState &state)
 {
     const QString name = dateStampedName(".TEK");
     QString error;
     if (!writeBytes(name, toCp1252(drawingExportText(state)), &error))
-        return "Het tekeningenbestand kan niet worden geschreven !\r\n\r\n" + QFileInfo(name).absoluteFilePath() + "\r\n"
-               + error;
+        return Unexpected("Het tekeningenbestand kan niet worden geschreven !\r\n\r\n" + QFileInfo(name).absoluteFilePath()
+                          + "\r\n" + error);
     state.ProjectFileName = name;
-    return QString();
+    return {};
 }

@@ -3,6 +3,7 @@
 // line, ";" between the fields of a mark or compartment line. The factory's software reads it, so
 // its layout is fixed to the byte.
 #include "model/ProjectState.h"
+#include "platform/Expected.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,7 @@ QString drawingExportText(const ProjectState &state);
 QStringList drawingExportLines(const ProjectState &state);
 
 // Writes the file for the whole project into the current folder under a new date-stamped name,
-// replacing one of that name, and leaves that bare name in ProjectFileName. Returns "" when written,
-// else the message for the user (the file and why): nothing may be sent then, and ProjectFileName
-// and any older file of that name are left as they were.
-QString ExportDrawings(ProjectState &state);
+// replacing one of that name, and leaves that bare name in ProjectFileName. Not written: the message
+// for the user (the file and why); nothing may be sent then, and ProjectFileName and any older file
+// of that name are left as they were.
+Expected<void> ExportDrawings(ProjectState &state);

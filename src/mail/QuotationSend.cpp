@@ -16,8 +16,8 @@ QuotationSend::QuotationSend(QObject *parent) : QObject(parent)
 bool QuotationSend::run(ProjectState &state)
 {
     // The log keeps every attempt, also one that stopped at its drawing file.
-    if (const QString failed = ExportDrawings(state); !failed.isEmpty()) {
-        MsgBox(failed, MsgStyle::Critical, ErrorTitle);
+    if (const Expected<void> written = ExportDrawings(state); !written) {
+        MsgBox(written.error(), MsgStyle::Critical, ErrorTitle);
         log(state, "Mislukt");
         return false;
     }

@@ -61,8 +61,8 @@ HoofdScherm::HoofdScherm(QWidget *frame) : MainScreen(frame)
 
 void HoofdScherm::Form_Load()
 {
-    if (const auto missing = Catalogue::missingRequiredFile()) {
-        MsgBox(*missing, MsgStyle::Critical + MsgStyle::OK, ErrorTitle);
+    if (const Refusal missing = Catalogue::missingRequiredFile()) {
+        MsgBox(missing.message(), MsgStyle::Critical + MsgStyle::OK, ErrorTitle);
         endProgram(1);
         return;
     }
@@ -109,8 +109,8 @@ void HoofdScherm::Form_Unload(bool &cancel)
         return;
     }
     if (!keepPersonalDataFile)
-        if (const QString failed = writePersonalDataFile(Project().Personal, Project().MailMethod); !failed.isEmpty())
-            MsgBox(failed, MsgStyle::Exclamation, ErrorTitle);
+        if (const Expected<void> written = writePersonalDataFile(Project().Personal, Project().MailMethod); !written)
+            MsgBox(written.error(), MsgStyle::Exclamation, ErrorTitle);
     ReleaseFormLevel();
     endProgram(0);
 }

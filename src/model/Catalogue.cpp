@@ -24,7 +24,7 @@ int size(const QString &line)
 
 namespace Catalogue {
 
-std::optional<QString> missingRequiredFile()
+Refusal missingRequiredFile()
 {
     struct Item {
         QString name;
@@ -43,9 +43,9 @@ std::optional<QString> missingRequiredFile()
         const bool present = !path.isEmpty()
                              && (item.folder ? info.isDir() && !QDir(path).entryList(QDir::Files).isEmpty()
                                              : regularFileReadable(path));
-        if (!present) return item.shown + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.";
+        if (!present) return Refusal(item.shown + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.");
     }
-    return std::nullopt;
+    return {};
 }
 
 QStringList timberTypes() { return lines(QStringLiteral("Kozhout.TXT")); }

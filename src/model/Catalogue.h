@@ -4,15 +4,15 @@
 // type, colour, cavity batten, sill, breast-wall height and insect screen. File names are found
 // case-insensitively; a missing list file gives an empty list (or only the empty first entry).
 #include "ProjectState.h"
+#include "platform/Refusal.h"
 
 #include <QStringList>
-#include <optional>
 
 namespace Catalogue {
 
-// The message for the first required folder or file that is missing (the folders ICO and Vormen
-// must hold a file); nullopt when everything is there.
-std::optional<QString> missingRequiredFile();
+// Refused, with the message for the first required folder or file that is missing (the folders ICO
+// and Vormen must hold a file), unless everything is there.
+Refusal missingRequiredFile();
 
 // Kozhout.TXT: every line.
 QStringList timberTypes();

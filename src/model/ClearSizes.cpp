@@ -15,15 +15,10 @@ QString clearSizeNoRoomMessage(int maximum)
            + QString("De maten van het kozijn laten geen ruimte over voor de dagmaten (maximale dagmaat %1)").arg(maximum);
 }
 
-ClearSizeRowCheck CheckClearSizes(const QList<int> &values, int maximum)
+Refusal CheckClearSizes(QList<int> &values, int maximum)
 {
-    ClearSizeRowCheck result;
-    result.values = values;
-    if (values.isEmpty()) return result;
-    if (maximum <= 0) {
-        result.ClearSizeMessage = clearSizeNoRoomMessage(maximum);
-        return result;
-    }
+    if (values.isEmpty()) return Refusal::silent();
+    if (maximum <= 0) return Refusal(clearSizeNoRoomMessage(maximum));
     // In int: five inputs of 9999 must still read as a sum above any maximum.
     int sum = 0;
     int zeros = 0;
@@ -31,18 +26,14 @@ ClearSizeRowCheck CheckClearSizes(const QList<int> &values, int maximum)
         sum += v;
         if (v == 0) ++zeros;
     }
-    if (sum > maximum) {
-        result.ClearSizeMessage = clearSizeSumMessage(sum, maximum);
-        return result;
-    }
-    QList<int> &out = result.values;
+    if (sum > maximum) return Refusal(clearSizeSumMessage(sum, maximum));
     if (sum < maximum && zeros == 0) {
-        sum -= out.last();
-        out.last() = 0;
+        sum -= values.last();
+        values.last() = 0;
         zeros = 1;
     }
     int rest = maximum - sum;
-    for (int &v : out) {
+    for (int &v : values) {
         if (v != 0) continue;
         if (zeros <= 1) {
             v = rest;
@@ -52,19 +43,7 @@ ClearSizeRowCheck CheckClearSizes(const QList<int> &values, int maximum)
             --zeros;
         }
     }
-    result.valid = true;
-    return result;
-}
-
-bool checkClearSizeRow(QList<int> &values, int maximum, QString &refusal)
-{
-    const ClearSizeRowCheck check = CheckClearSizes(values, maximum);
-    if (!check.valid) {
-        refusal = check.ClearSizeMessage;
-        return false;
-    }
-    values = check.values;
-    return true;
+    return {};
 }
 
 ClearSizeSet projectClearSizes(const ShapeWindowScratch &scratch)

@@ -63,7 +63,7 @@ PersonalDataFile readPersonalDataFile(int longestField)
     return file;
 }
 
-QString writePersonalDataFile(const PersonalData &personal, MailMethodKind method)
+Expected<void> writePersonalDataFile(const PersonalData &personal, MailMethodKind method)
 {
     QStringList lines;
     for (const PersonalField &f : PersonalFields) {
@@ -77,5 +77,6 @@ QString writePersonalDataFile(const PersonalData &personal, MailMethodKind metho
     if (name.isEmpty()) name = "PersGeg.Txt";
     QString error;
     if (writeTextLines(name, lines, &error)) return {};
-    return "De persoonlijke gegevens zijn niet opgeslagen !\r\n\r\n" + QFileInfo(name).absoluteFilePath() + "\r\n\r\n" + error;
+    return Unexpected("De persoonlijke gegevens zijn niet opgeslagen !\r\n\r\n" + QFileInfo(name).absoluteFilePath() + "\r\n\r\n"
+                      + error);
 }

@@ -2,6 +2,8 @@
 // The user's personal and mail data: what the main screen shows in its fields 2 to 12 (the rows of
 // PersonalFields). The project state holds them; the project file, the drawing export and
 // the mail read them there, so none of them needs the window.
+#include "platform/Expected.h"
+
 #include <QString>
 #include <QStringList>
 #include <iterator>
@@ -80,5 +82,5 @@ struct PersonalDataFile {
 // Without the file: no fields and the first mail method. An unreadable file gives no fields either.
 PersonalDataFile readPersonalDataFile(int longestField);
 // A field's line breaks become blanks, so that every field stays on its own line; an unselected
-// method (-1) is written as -1. Returns "" when written, else the message that says why not.
-QString writePersonalDataFile(const PersonalData &personal, MailMethodKind mailMethod);
+// method (-1) is written as -1. Not written: the message that says why not.
+Expected<void> writePersonalDataFile(const PersonalData &personal, MailMethodKind mailMethod);

@@ -17,8 +17,8 @@ bool SaveProject(ProjectState &state, bool saveAs)
         return false;
     }
     // Refused before anything is asked or written: a file the reader would refuse is no save.
-    if (const QString problem = projectSaveProblem(state); !problem.isEmpty()) {
-        MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + problem, MsgStyle::Critical, ErrorTitle);
+    if (const Refusal refusal = projectSaveProblem(state)) {
+        MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + refusal.message(), MsgStyle::Critical, ErrorTitle);
         return false;
     }
     if (saveAs) {
@@ -47,12 +47,12 @@ bool SaveProject(ProjectState &state, bool saveAs)
 
 bool LoadProject(ProjectState &state)
 {
-    ProjectFileRead read = readProjectFile(state.ProjectFileName);
-    if (!read.contents) {
-        MsgBox(read.problem, MsgStyle::Critical, ErrorTitle);
+    Expected<ProjectFileContents> read = readProjectFile(state.ProjectFileName);
+    if (!read) {
+        MsgBox(read.error(), MsgStyle::Critical, ErrorTitle);
         return false;
     }
-    takeProjectFile(state, std::move(*read.contents));
+    takeProjectFile(state, std::move(*read));
     return true;
 }
 

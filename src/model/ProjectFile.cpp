@@ -320,29 +320,28 @@ struct Writing {
 };
 }
 
-ProjectFileRead parseProjectFile(const QByteArray &bytes)
+Expected<ProjectFileContents> parseProjectFile(const QByteArray &bytes)
 {
-    const QString invalid = "Ongeldig bestandsformaat !";
+    const Unexpected invalid("Ongeldig bestandsformaat !");
     LineReader in(bytes);
     Reading io{in};
     QString magic;
-    if (!in.text(magic) || magic != ProjectMagic) return {std::nullopt, invalid};
+    if (!in.text(magic) || magic != ProjectMagic) return invalid;
     ProjectFileContents project;
-    if (!personalRecord(io, project.personal)) return {std::nullopt, invalid};
+    if (!personalRecord(io, project.personal)) return invalid;
     int marks = 0;
-    if (!in.count(marks, MarkLines)) return {std::nullopt, invalid};
-    if (marks == 0) return {std::nullopt, "Er zijn geen kozijntekeningen gevonden in dit bestand !"};
+    if (!in.count(marks, MarkLines)) return invalid;
+    if (marks == 0) return Unexpected("Er zijn geen kozijntekeningen gevonden in dit bestand !");
     project.marks.resize(marks);
     for (FrameRecord &m : project.marks)
-        if (!markRecord(io, m)) return {std::nullopt, invalid};
+        if (!markRecord(io, m)) return invalid;
     project.clearSizes = *project.marks.last().ClearSizes; // the last mark's stay project-wide
-    return {std::move(project), QString()};
+    return project;
 }
 
-ProjectFileRead readProjectFile(const QString &path)
+Expected<ProjectFileContents> readProjectFile(const QString &path)
 {
-    const ProjectFileRead cannotOpen{std::nullopt,
-                                     "Het bestand kan niet worden geopend !\r\n\r\n" + QFileInfo(path).absoluteFilePath()};
+    const Unexpected cannotOpen("Het bestand kan niet worden geopend !\r\n\r\n" + QFileInfo(path).absoluteFilePath());
     // Only a regular file: a FIFO would hold the open, a device (a link to /dev/zero) the memory.
     QFile file;
     if (!openRegularFile(file, path, nullptr, std::numeric_limits<qint64>::max())) return cannotOpen;
@@ -354,7 +353,7 @@ ProjectFileRead readProjectFile(const QString &path)
     const QByteArray bytes = readFailed ? QByteArray() : file.readAll();
     readFailed = readFailed || file.error() != QFileDevice::NoError;
     file.close();
-    if (readFailed) return {std::nullopt, "Ongeldig bestandsformaat !"};
+    if (readFailed) return Unexpected("Ongeldig bestandsformaat !");
     return parseProjectFile(bytes);
 }
 
@@ -391,11 +390,12 @@ template <class Record, std::size_t N> bool textTooLong(const Record &r, const F
 }
 }
 
-QString projectSaveProblem(const ProjectDocument &document)
+Refusal projectSaveProblem(const ProjectDocument &document)
 {
     const QString limit = QString::number(ProjectFileLimit);
     for (const PersonalField &f : PersonalFields)
-        if (tooLong(document.Personal.*f.member)) return "Een van uw persoonlijke gegevens is langer dan " + limit + " tekens.";
+        if (tooLong(document.Personal.*f.member))
+            return Refusal("Een van uw persoonlijke gegevens is langer dan " + limit + " tekens.");
     // The words are only put together for the one thing found.
     auto label = [](const FrameRecord &m) { return "\"" + m.Mark.left(40) + "\""; }; // a label over the limit is cut
     auto compartment = [&](const FrameRecord &m, qsizetype j) {
@@ -404,14 +404,16 @@ QString projectSaveProblem(const ProjectDocument &document)
     const QString longText = " heeft een tekst van meer dan " + limit + " tekens.";
     for (int i = 0; i < document.marksInUse(); ++i) {
         const FrameRecord &m = document.FrameRecords[i];
-        if (textTooLong(m, MarkFields)) return "Merk " + label(m) + longText;
-        if (m.Compartments.size() > ProjectFileLimit) return "Merk " + label(m) + " heeft meer dan " + limit + " vakken.";
+        if (textTooLong(m, MarkFields)) return Refusal("Merk " + label(m) + longText);
+        if (m.Compartments.size() > ProjectFileLimit)
+            return Refusal("Merk " + label(m) + " heeft meer dan " + limit + " vakken.");
         for (qsizetype j = 0; j < m.Compartments.size(); ++j) {
             const CompartmentRecord &c = m.Compartments[j];
-            if (textTooLong(c, CompartmentFields)) return compartment(m, j) + longText;
-            if (c.Parts.size() > ProjectFileLimit) return compartment(m, j) + " heeft meer dan " + limit + " delen.";
+            if (textTooLong(c, CompartmentFields)) return Refusal(compartment(m, j) + longText);
+            if (c.Parts.size() > ProjectFileLimit)
+                return Refusal(compartment(m, j) + " heeft meer dan " + limit + " delen.");
             for (const CompartmentPartRecord &p : c.Parts)
-                if (textTooLong(p, PartFields)) return compartment(m, j) + longText;
+                if (textTooLong(p, PartFields)) return Refusal(compartment(m, j) + longText);
         }
     }
     return {};

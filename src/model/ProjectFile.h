@@ -3,10 +3,10 @@
 // a plain CR LF. Line 1 is the magic, lines 2 to 12 the personal fields, then the marks. This part
 // only turns bytes into a project and back; the commands (ProjectCommands.h) ask and tell the user.
 #include "ProjectState.h"
+#include "platform/Expected.h"
+#include "platform/Refusal.h"
 
 #include <QByteArray>
-
-#include <optional>
 
 inline const QString ProjectMagic = QStringLiteral("#QV ZANDREL-TOFMAAR#");
 
@@ -18,9 +18,9 @@ QString ScrambleLine(const QString &text);
 // compartment) and the most characters of a text line: what a 16-bit count and an input field hold.
 constexpr int ProjectFileLimit = 32767;
 
-// Why the project cannot be written so that it reads back (a list or a text over the limit), in
-// words for the user; "" when it can.
-QString projectSaveProblem(const ProjectDocument &document);
+// Refused, in words for the user, when the project cannot be written so that it reads back (a list
+// or a text over the limit).
+Refusal projectSaveProblem(const ProjectDocument &document);
 
 // The whole file as it would be written, with its own file name left to the caller.
 QByteArray projectFileBytes(const ProjectState &state);
@@ -32,20 +32,15 @@ struct ProjectFileContents {
     QList<FrameRecord> marks;
     ClearSizeSet clearSizes;
 };
-// The contents of a file, or why it is refused in words for the user.
-struct ProjectFileRead {
-    std::optional<ProjectFileContents> contents;
-    QString problem;
-};
-
-// Parses a whole file. Refused: "Ongeldig bestandsformaat !", or, for a file without marks,
-// "Er zijn geen kozijntekeningen gevonden in dit bestand !".
-ProjectFileRead parseProjectFile(const QByteArray &bytes);
+// Parses a whole file into its contents, or says in words for the user why it is refused:
+// "Ongeldig bestandsformaat !", or, for a file without marks, "Er zijn geen kozijntekeningen
+// gevonden in dit bestand !".
+Expected<ProjectFileContents> parseProjectFile(const QByteArray &bytes);
 
 // Reads and parses the file at `path`; also "Het bestand kan niet worden geopend !" and the full
 // path for a file that is missing, no regular file or too large. Checks the first line before it
 // reads on.
-ProjectFileRead readProjectFile(const QString &path);
+Expected<ProjectFileContents> readProjectFile(const QString &path);
 
 // The project takes a file's contents: the personal data and the marks, the last mark current,
 // the snapshot taken and nothing to save. The mail method stays.

@@ -44,21 +44,18 @@ int rowMaximum(const QString &code, int row, const std::array<int16, 4> &clearSi
     return maximum;
 }
 
-bool inputsCanHold(const QString &code, const ClearSizeSet &sizes)
+Refusal checkInputsHold(const QString &code, const ClearSizeSet &sizes)
 {
     const ClearSizeLayout::ShapeLayout *layout = ClearSizeLayout::find(code);
-    if (!layout) return true;
+    if (!layout) return {};
     for (int r = 0; r < ClearSizeLayout::RowCount; ++r)
         for (int i = 0; i < layout->shown(r); ++i)
-            if (sizes.row(r)[i] < 0 || sizes.row(r)[i] > ClearSizeInputMax) return false;
-    return true;
-}
-
-QString clearSizesBeyondInputsMessage()
-{
-    return QStringLiteral("De dagmaten van dit kozijn passen niet in de invoervelden (hoogstens %1 mm per dagmaat)."
-                          "\r\n\r\nHet kozijn wordt hier niet ingedeeld; de maten blijven zoals ze zijn.")
-        .arg(ClearSizeInputMax);
+            if (sizes.row(r)[i] < 0 || sizes.row(r)[i] > ClearSizeInputMax)
+                return Refusal(
+                    QStringLiteral("De dagmaten van dit kozijn passen niet in de invoervelden (hoogstens %1 mm per dagmaat)."
+                                   "\r\n\r\nHet kozijn wordt hier niet ingedeeld; de maten blijven zoals ze zijn.")
+                        .arg(ClearSizeInputMax));
+    return {};
 }
 
 ClearSizeSet clearSizesOfInputs(const ClearSizeSet &setByProgram, const ClearSizeSet &shown)
@@ -76,48 +73,42 @@ ClearSizeSet clearSizesOfInputs(const ClearSizeSet &setByProgram, const ClearSiz
     return sizes;
 }
 
-bool checkShapeRows(const ProjectState &state, ClearSizeSet &inputs, QString &refusal)
+Refusal checkShapeRows(const ProjectState &state, ClearSizeSet &inputs)
 {
     const FrameRecord *mark = state.currentMark();
     const ClearSizeLayout::ShapeLayout *layout = mark ? ClearSizeLayout::find(mark->ShapeCode) : nullptr;
-    if (!layout) return false;
+    if (!layout) return Refusal::silent();
     for (int r = ClearSizeLayout::RowCount - 1; r >= 0; --r) {
         const int n = layout->shown(r);
         if (n == 0) continue;
         std::span<int16> row = inputs.row(r);
         QList<int> values(row.begin(), row.begin() + n);
-        if (!checkClearSizeRow(values, rowMaximum(mark->ShapeCode, r, state.ClearSizeMax, inputs), refusal)) return false;
+        if (Refusal refusal = CheckClearSizes(values, rowMaximum(mark->ShapeCode, r, state.ClearSizeMax, inputs)))
+            return refusal;
         for (int i = 0; i < n; ++i) row[i] = int16(values[i]); // a completed value lies within the maximum
     }
-    return true;
+    return {};
 }
 
-bool acceptClearSizes(ProjectState &state, ClearSizeSet &inputs, QString &refusal)
+Refusal acceptClearSizes(ProjectState &state, ClearSizeSet &inputs)
 {
     FrameRecord *mark = state.currentMark();
-    if (!mark) return false;
-    if (!ClearSizeLayout::find(mark->ShapeCode)) {
-        refusal = unknownShapeMessage(mark->ShapeCode);
-        return false;
-    }
+    if (!mark) return Refusal::silent();
+    if (!ClearSizeLayout::find(mark->ShapeCode)) return Refusal(unknownShapeMessage(mark->ShapeCode));
     const ClearSizeSet given = inputs;
-    if (!checkShapeRows(state, inputs, refusal)) return false;
-    if (!inputsCanHold(mark->ShapeCode, inputs)) {
+    if (Refusal refusal = checkShapeRows(state, inputs)) return refusal;
+    if (Refusal refusal = checkInputsHold(mark->ShapeCode, inputs)) {
         inputs = given;
-        refusal = clearSizesBeyondInputsMessage();
-        return false;
+        return refusal;
     }
-    const CompartmentBuild build = BuildCompartments(*mark, inputs, state.NewShapePending);
-    if (!build.ok) {
-        refusal = build.message;
-        return false;
-    }
-    *mark = build.mark;
+    Expected<CompartmentBuild> build = BuildCompartments(*mark, inputs, state.NewShapePending);
+    if (!build) return Refusal(build.error());
+    *mark = std::move(build->mark);
     mark->ClearSizes = inputs;
     setProjectClearSizes(state, inputs);
     // The drawing window starts from its own defaults for compartments made anew.
-    if (build.fresh) state.NewShapePending = true;
-    return true;
+    if (build->fresh) state.NewShapePending = true;
+    return {};
 }
 
 int variantBasicShape(const FrameRecord &mark, int pressedButton)

@@ -7,6 +7,7 @@
 // then, when settleShapeFlags said so, the inputs from storedClearSizes. A variant button:
 // chooseVariant, then the layout again. "Vakvulling": acceptClearSizes, then the drawing window.
 #include "model/ProjectState.h"
+#include "platform/Refusal.h"
 
 // Opening the window: settles NewShapePending and ShapeChanged for this opening. True when the
 // mark keeps its compartments and the window is to load storedClearSizes into its inputs.
@@ -25,26 +26,27 @@ int rowMaximum(const QString &code, int row, const std::array<int16, 4> &clearSi
 
 // The shape window's inputs show 0 to 9999. A size beyond that (a frame over ten metres from a
 // project file) would be shown brought within, and the next "Vakvulling" would build from the shown
-// value: such a mark is not laid out. True when every input of the code's rows can show its size.
+// value: such a mark is not laid out. Refused, with its message, unless every input of the code's
+// rows can show its size.
 constexpr int ClearSizeInputMax = 9999;
-bool inputsCanHold(const QString &code, const ClearSizeSet &sizes);
-QString clearSizesBeyondInputsMessage();
+Refusal checkInputsHold(const QString &code, const ClearSizeSet &sizes);
 
 // The sizes the inputs stand for. `shown` is what they show, `setByProgram` what the program last
 // put into them: a size an input could only show brought within 0 to ClearSizeInputMax stays what it
 // is unless the user changed it.
 ClearSizeSet clearSizesOfInputs(const ClearSizeSet &setByProgram, const ClearSizeSet &shown);
 
-// Checks and completes the shown rows in the order 3, 2, 1, 0. Stops at the first refused row,
-// whose message it gives in `refusal`; rows checked before keep their completed values.
-bool checkShapeRows(const ProjectState &state, ClearSizeSet &inputs, QString &refusal);
+// Checks and completes the shown rows in the order 3, 2, 1, 0. Stops at the first refused row and
+// answers its refusal; rows checked before keep their completed values. Refused with nothing to show
+// without a current mark of a known code.
+Refusal checkShapeRows(const ProjectState &state, ClearSizeSet &inputs);
 
 // "Vakvulling" up to the drawing window: the row checks, the construction and, only when both
 // succeed, the commit into the current mark (compartments, its own clear sizes) and into the
-// project-wide arrays. A refusal gives its message in `refusal` ("" for none to show; the window
-// shows it: exclamation, "FOUTMELDING") and commits nothing; a row completed beyond what the
-// inputs show leaves `inputs` as given. True: show the drawing.
-bool acceptClearSizes(ProjectState &state, ClearSizeSet &inputs, QString &refusal);
+// project-wide arrays. A refusal (the window shows its message, if any: exclamation, "FOUTMELDING")
+// commits nothing; a row completed beyond what the inputs show leaves `inputs` as given. Passed:
+// show the drawing.
+Refusal acceptClearSizes(ProjectState &state, ClearSizeSet &inputs);
 
 // The basic shape whose variant buttons the window shows: that of the mark's own code, or the
 // pressed shape button's for a mark without a code; -1 (no buttons) for a code outside the 43.

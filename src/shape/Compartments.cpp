@@ -2,6 +2,7 @@
 
 #include "ShapeCodes.h"
 #include "ShapeTable.h"
+#include "platform/Refusal.h"
 
 #include <QList>
 
@@ -12,12 +13,14 @@ const ShapeTable::Row *rowOf(const QString &code)
     return r >= 0 ? &ShapeTable::rows[r] : nullptr;
 }
 
-// "" when the size can be stored as a clear size.
-QString sizeProblem(const char *what, int index, int value)
+// Passes when the size can be stored as a clear size.
+Refusal checkSize(const char *what, int index, int value)
 {
     const QString head = QStringLiteral("Ongeldige dagmaten opgegeven !\r\n\r\n");
-    if (value <= 0) return head + QString("De %1 van vak %2 is 0 of kleiner (%3 mm).").arg(what).arg(index + 1).arg(value);
-    if (!fitsInt16(value)) return head + QString("De %1 van vak %2 is te groot (%3 mm).").arg(what).arg(index + 1).arg(value);
+    if (value <= 0)
+        return Refusal(head + QString("De %1 van vak %2 is 0 of kleiner (%3 mm).").arg(what).arg(index + 1).arg(value));
+    if (!fitsInt16(value))
+        return Refusal(head + QString("De %1 van vak %2 is te groot (%3 mm).").arg(what).arg(index + 1).arg(value));
     return {};
 }
 }
@@ -36,27 +39,20 @@ bool hasCompartmentsForCode(const FrameRecord &mark)
 
 QString unknownShapeMessage(const QString &code) { return "Onbekende vorm kozijn: \"" + code + "\" !"; }
 
-CompartmentBuild BuildCompartments(const FrameRecord &mark, const ClearSizeSet &inputs, bool newShapePending)
+Expected<CompartmentBuild> BuildCompartments(const FrameRecord &mark, const ClearSizeSet &inputs, bool newShapePending)
 {
-    CompartmentBuild out;
     const ShapeTable::Row *row = rowOf(mark.ShapeCode);
-    if (!row) {
-        out.message = unknownShapeMessage(mark.ShapeCode);
-        return out;
-    }
+    if (!row) return Unexpected(unknownShapeMessage(mark.ShapeCode));
     const int count = row->compartments.count;
     const ShapeTable::Sizes sizes{mark.Width, mark.Height, mark.FrameThickness, mark.MullionThickness,
                                   mark.TransomThickness, inputs};
     const auto plan = row->compartments.build(sizes);
     for (int i = 0; i < count; ++i) {
-        QString problem = sizeProblem("dagbreedte", i, plan.compartments[i].width);
-        if (problem.isEmpty()) problem = sizeProblem("daghoogte", i, plan.compartments[i].height);
-        if (!problem.isEmpty()) {
-            out.message = problem;
-            return out;
-        }
+        if (const Refusal refusal = checkSize("dagbreedte", i, plan.compartments[i].width)) return Unexpected(refusal.message());
+        if (const Refusal refusal = checkSize("daghoogte", i, plan.compartments[i].height)) return Unexpected(refusal.message());
     }
 
+    CompartmentBuild out;
     FrameRecord &m = out.mark;
     m = mark;
     // A list built for another code is never written into: it is made anew, as for a new shape.
@@ -73,6 +69,5 @@ CompartmentBuild BuildCompartments(const FrameRecord &mark, const ClearSizeSet &
         m.Compartments[i].ClearWidth = int16(plan.compartments[i].width);
         m.Compartments[i].ClearHeight = int16(plan.compartments[i].height);
     }
-    out.ok = true;
     return out;
 }

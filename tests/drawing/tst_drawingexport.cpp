@@ -123,7 +123,8 @@ private slots:
         p->ProjectFileName = "/elders/project.tof";
         ScriptedDialogs d;
 
-        QCOMPARE(ExportDrawings(p.state()), QString());
+        const Expected<void> written = ExportDrawings(p.state());
+        QVERIFY2(written, qPrintable(written.error()));
         VERIFY_DIALOGS(d);
         QVERIFY(d.shown.isEmpty());
         QCOMPARE(p->ProjectFileName, QString("260305-0907.TEK"));
@@ -180,10 +181,12 @@ private slots:
         ScopedProject p;
         fillTwoMarks(p.state());
         p->Personal = personal();
-        QCOMPARE(ExportDrawings(p.state()), QString());
+        const Expected<void> first = ExportDrawings(p.state());
+        QVERIFY2(first, qPrintable(first.error()));
         p->MarkCount = 1;
         setFixedNow(QDateTime(QDate(2026, 3, 5), QTime(9, 7, 0)));
-        QCOMPARE(ExportDrawings(p.state()), QString());
+        const Expected<void> second = ExportDrawings(p.state());
+        QVERIFY2(second, qPrintable(second.error()));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"260305-0907.TEK"});
         QVERIFY(!folder.read("260305-0907.TEK").contains(":B;"));
     }
@@ -369,7 +372,8 @@ private slots:
                          + QByteArray::number(200 + k) + ";" + QByteArray(50, char('a' + k % 26)) + ";";
         lines << "" << remark.toLatin1() << ";END";
         ScriptedDialogs d;
-        QCOMPARE(ExportDrawings(p.state()), QString());
+        const Expected<void> written = ExportDrawings(p.state());
+        QVERIFY2(written, qPrintable(written.error()));
         VERIFY_DIALOGS(d);
         QCOMPARE(folder.read("260305-0907.TEK"), crlf(lines));
     }
@@ -392,18 +396,18 @@ private slots:
         if (!setFolderWritable(folder.path(), false)) QSKIP("this file system cannot refuse new entries");
         p->Personal = personal();
         ScriptedDialogs d;
-        const QString failed = ExportDrawings(p.state());
+        const Expected<void> failed = ExportDrawings(p.state());
         setFolderWritable(folder.path(), true);
 
-        QVERIFY(!failed.isEmpty());
+        QVERIFY(!failed);
         VERIFY_DIALOGS(d);
         QVERIFY(d.shown.isEmpty()); // the caller shows it
-        QVERIFY(failed.startsWith("Het tekeningenbestand kan niet worden geschreven !\r\n\r\n"
+        QVERIFY(failed.error().startsWith("Het tekeningenbestand kan niet worden geschreven !\r\n\r\n"
                                   + QFileInfo(folder.file("260305-0907.TEK")).absoluteFilePath()));
         // The whole message: the file, then why, with the system's own words (root meets the folder's
         // immutable flag, anyone else its mode). The send's test checks the box it makes of it.
         const QString why = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
-        QCOMPARE(failed, "Het tekeningenbestand kan niet worden geschreven !\r\n\r\n"
+        QCOMPARE(failed.error(), "Het tekeningenbestand kan niet worden geschreven !\r\n\r\n"
                              + QFileInfo(folder.file("260305-0907.TEK")).absoluteFilePath()
                              + "\r\nU heeft geen toestemming om hier te schrijven.\r\n(" + why + ")");
         QCOMPARE(p->ProjectFileName, QString("project.tof"));

@@ -52,28 +52,28 @@ void openProject(ProjectState &s)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ProjectFileRead read = parseProjectFile(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    if (!read.contents) {
-        if (read.problem != "Ongeldig bestandsformaat !"
-            && read.problem != "Er zijn geen kozijntekeningen gevonden in dit bestand !")
+    Expected<ProjectFileContents> read = parseProjectFile(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    if (!read) {
+        if (read.error() != "Ongeldig bestandsformaat !"
+            && read.error() != "Er zijn geen kozijntekeningen gevonden in dit bestand !")
             fail("a refused file gave no known reason");
         return 0;
     }
-    if (!read.problem.isEmpty()) fail("a parsed file gave a reason");
+    if (!read.error().isEmpty()) fail("a parsed file gave a reason");
 
     ProjectState p;
     openProject(p);
-    takeProjectFile(p, std::move(*read.contents));
+    takeProjectFile(p, std::move(*read));
     if (p.MarkCount < 1 || p.MarkCount != p.FrameRecords.size() || p.CurrentMarkIndex != p.MarkCount - 1)
         fail("counts out of step with the records");
     if (p.ProjectDirty || p.SavedFrameRecords != p.FrameRecords) fail("a loaded project has changes to save");
-    if (!projectSaveProblem(p).isEmpty()) fail("a loaded file cannot be saved");
+    if (projectSaveProblem(p)) fail("a loaded file cannot be saved");
 
     const QByteArray saved = projectFileBytes(p);
-    ProjectFileRead again = parseProjectFile(saved);
-    if (!again.contents) fail("a saved file does not load");
+    Expected<ProjectFileContents> again = parseProjectFile(saved);
+    if (!again) fail("a saved file does not load");
     ProjectState reloaded;
-    takeProjectFile(reloaded, std::move(*again.contents));
+    takeProjectFile(reloaded, std::move(*again));
     if (!(observe(reloaded) == observe(p))) fail("a saved file loads other records");
     if (projectFileBytes(reloaded) != saved) fail("a saved file saves other bytes");
     return 0;

@@ -36,7 +36,7 @@ private slots:
             QVERIFY(!missing);
         } else {
             QVERIFY(missing);
-            QCOMPARE(*missing, message + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.");
+            QCOMPARE(missing.message(), message + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.");
         }
     }
 
@@ -51,7 +51,7 @@ private slots:
         TestFolder folder;
         folder.remove("Kleur.txt");
         QVERIFY(makeOddFile("Kleur.txt", kind));
-        QCOMPARE(Catalogue::missingRequiredFile().value_or(QString()),
+        QCOMPARE(Catalogue::missingRequiredFile().message(),
                  QString("Kleur.txt niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand."));
     }
 
@@ -62,12 +62,12 @@ private slots:
         QDir(folder.path()).mkdir("Vormen");
         QDir(folder.path()).mkpath("Vormen/sub"); // a folder inside is no file
         folder.remove("Kleur.txt");
-        QCOMPARE(Catalogue::missingRequiredFile().value_or(QString()).left(16), QString("De map Vormen ni"));
+        QCOMPARE(Catalogue::missingRequiredFile().message().left(16), QString("De map Vormen ni"));
         // A required file that is a folder is missing too.
         TestFolder other;
         other.remove("Basis.TXT");
         QDir(other.path()).mkdir("basis.txt");
-        QVERIFY(Catalogue::missingRequiredFile().value_or(QString()).startsWith("Basis.txt niet gevonden !"));
+        QVERIFY(Catalogue::missingRequiredFile().message().startsWith("Basis.txt niet gevonden !"));
     }
 
     void factoryDefaults_data()

@@ -82,28 +82,29 @@ void TestClearSizes::checkRow()
     QFETCH(bool, valid);
     QFETCH(QList<int>, result);
     QFETCH(QString, message);
-    const ClearSizeRowCheck check = CheckClearSizes(values, maximum);
-    QCOMPARE(check.valid, valid);
-    QCOMPARE(check.values, result);
-    QCOMPARE(check.ClearSizeMessage, message);
+    QList<int> row = values;
+    const Refusal refusal = CheckClearSizes(row, maximum);
+    QCOMPARE(!refusal, valid);
+    QCOMPARE(row, result);
+    QCOMPARE(refusal.message(), message);
 }
 
 void TestClearSizes::refusalIsGivenAndLeavesTheRow()
 {
     ScriptedDialogs dialogs; // no box: the window shows the refusal
     QList<int> row{600, 600, 700};
-    QString refusal;
-    QVERIFY(!checkClearSizeRow(row, 1800, refusal));
+    Refusal refusal = CheckClearSizes(row, 1800);
+    QVERIFY(refusal);
     QCOMPARE(row, (QList<int>{600, 600, 700}));
-    QCOMPARE(refusal, sumMessage(1900, 1800));
+    QCOMPARE(refusal.message(), sumMessage(1900, 1800));
 
     QList<int> empty;
-    refusal.clear();
-    QVERIFY(!checkClearSizeRow(empty, 1000, refusal));
-    QCOMPARE(refusal, QString()); // nothing to show
+    refusal = CheckClearSizes(empty, 1000);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), QString()); // nothing to show
 
     row = {0, 0, 0};
-    QVERIFY(checkClearSizeRow(row, 1000, refusal));
+    QVERIFY(!CheckClearSizes(row, 1000));
     QCOMPARE(row, (QList<int>{333, 333, 334}));
     VERIFY_DIALOGS(dialogs);
 }

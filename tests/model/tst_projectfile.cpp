@@ -389,10 +389,10 @@ private slots:
 
         // The file part only says why; the box is the command's.
         ScriptedDialogs none;
-        const ProjectFileRead read = readProjectFile("p.tof");
-        QVERIFY(!read.contents);
-        QCOMPARE(read.problem, message);
-        if (!bytes.startsWith('<')) QCOMPARE(parseProjectFile(bytes).problem, message);
+        const Expected<ProjectFileContents> read = readProjectFile("p.tof");
+        QVERIFY(!read);
+        QCOMPARE(read.error(), message);
+        if (!bytes.startsWith('<')) QCOMPARE(parseProjectFile(bytes).error(), message);
         VERIFY_DIALOGS(none);
     }
 

@@ -110,9 +110,9 @@ void TestClearSizeEntry::newMarkBuildsAndCopies()
     ClearSizeSet in;
     in.Left = {0, 0, 7, 7};        // hidden L(2), L(3) are copied as they are
     in.Widths = {400, 0, 400, 0, 0};
-    QString refusal;
-    QVERIFY(acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, QString());
+    const Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(!refusal);
+    QCOMPARE(refusal.message(), QString());
     // R: 1922 / 3 = 640, 1282 / 2 = 641, 641. L against 1922 - 640 = 1282: 641, 641. B: 400, 954, 400.
     QCOMPARE(in.Right, (std::array<int16, 6>{640, 641, 641, 0, 0, 0}));
     QCOMPARE(in.Left, (std::array<int16, 4>{641, 641, 7, 7}));
@@ -152,9 +152,9 @@ void TestClearSizeEntry::existingMarkKeepsItsFillings()
     // The rows are checked at every press: the last width is completed to W - 2F - Mu = 1810.
     ClearSizeSet in;
     in.Widths = {800, 900, 0, 0, 0};
-    QString refusal;
-    QVERIFY(acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, QString());
+    const Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(!refusal);
+    QCOMPARE(refusal.message(), QString());
     QCOMPARE(in.Widths[1], int16(1010));
     const FrameRecord &m = project->FrameRecords[0];
     QCOMPARE(m.Compartments[0].FillCode, QString("DE"));
@@ -173,14 +173,14 @@ void TestClearSizeEntry::failedRowStopsWithItsMessage()
     openOn(project, frame("M;5"), true); // L 1922, B 1754, R 1922
     const FrameRecord before = project->FrameRecords[0];
     // Row 0 is checked against 1922 - 500 - 300 = 1122.
-    QString refusal;
     const QString expected = Invalid + "De totale opgegeven dagmaat (1200) is groter dan de maximale dagmaat (1122)";
     ClearSizeSet in;
     in.Left = {600, 600, 0, 0};
     in.Widths = {500, 0, 500, 0, 0};
     in.Right = {500, 300, 0, 0, 0, 0};
-    QVERIFY(!acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, expected); // the shape window shows it
+    const Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), expected); // the shape window shows it
     QCOMPARE(in.Right, (std::array<int16, 6>{500, 300, 561, 561, 0, 0}));
     QCOMPARE(in.Widths, (std::array<int16, 5>{500, 754, 500, 0, 0}));
     QCOMPARE(in.Left, (std::array<int16, 4>{600, 600, 0, 0}));
@@ -196,15 +196,15 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
                            "\r\n\r\nHet kozijn wordt hier niet ingedeeld; de maten blijven zoals ze zijn.";
     ClearSizeSet wide;
     wide.Widths = {14000, 14000, 0, 0, 0};
-    QVERIFY(!inputsCanHold("K;;1;S", wide));
-    QVERIFY(inputsCanHold("K", wide));     // a code without width inputs shows none of them
+    QVERIFY(checkInputsHold("K;;1;S", wide));
+    QVERIFY(!checkInputsHold("K", wide)); // a code without width inputs shows none of them
     ClearSizeSet negative;
     negative.Right[1] = -1;
-    QVERIFY(!inputsCanHold("K;;1;S;2", negative));
-    QVERIFY(inputsCanHold("K;;1;S", negative)); // R(1) is not an input of "K;;1;S"
+    QVERIFY(checkInputsHold("K;;1;S;2", negative));
+    QVERIFY(!checkInputsHold("K;;1;S", negative)); // R(1) is not an input of "K;;1;S"
     ClearSizeSet edge;
     edge.Widths = {9999, 0, 0, 0, 0};
-    QVERIFY(inputsCanHold("K;;1;S", edge));
+    QVERIFY(!checkInputsHold("K;;1;S", edge));
 
     ScriptedDialogs dialogs;
     ScopedProject project;
@@ -213,18 +213,18 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
     openOn(project, mark, true);
     const FrameRecord before = project->FrameRecords[0];
     ClearSizeSet in; // empty inputs: the row shares 28000 out
-    QString refusal;
-    QVERIFY(!acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, beyond);
+    Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), beyond);
     QCOMPARE(in.Widths, (std::array<int16, 5>{})); // shown as given, nothing brought within
     QCOMPARE(project->FrameRecords[0], before);
     QCOMPARE(project->ClearWidths, (std::array<int16, 5>{}));
 
     // Both typed: the row check recomputes the last to 19000, which no input shows either.
     in.Widths = {9000, 9000, 0, 0, 0};
-    refusal.clear();
-    QVERIFY(!acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, beyond);
+    refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), beyond);
     QCOMPARE(in.Widths, (std::array<int16, 5>{9000, 9000, 0, 0, 0}));
     VERIFY_DIALOGS(dialogs);
 }
@@ -237,11 +237,11 @@ void TestClearSizeEntry::rowWithoutRoom()
     mark.Width = 100;
     mark.MullionThickness = 67; // 100 - 134 - 67
     openOn(project, mark, true);
-    QString refusal;
     const QString expected = Invalid + "De maten van het kozijn laten geen ruimte over voor de dagmaten (maximale dagmaat -101)";
     ClearSizeSet in;
-    QVERIFY(!acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, expected);
+    const Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), expected);
     QVERIFY(project->FrameRecords[0].Compartments.isEmpty());
     VERIFY_DIALOGS(dialogs);
 }
@@ -253,13 +253,13 @@ void TestClearSizeEntry::compartmentWithoutSizeCommitsNothing()
     ScopedProject project;
     openOn(project, frame("M;6"), true); // B 1866, R 1966
     const FrameRecord before = project->FrameRecords[0];
-    QString refusal;
     const QString expected = Invalid + "De daghoogte van vak 2 is 0 of kleiner (-41 mm).";
     ClearSizeSet in;
     in.Widths = {300, 1266, 0, 0, 0};
     in.Right = {1940, 0, 0, 0, 0, 0};
-    QVERIFY(!acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, expected);
+    const Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), expected);
     QCOMPARE(in.Right[1], int16(26));
     QCOMPARE(project->FrameRecords[0], before);
     QCOMPARE(project->ClearHeightsRight, (std::array<int16, 6>{}));
@@ -271,11 +271,11 @@ void TestClearSizeEntry::unknownCode()
     ScriptedDialogs dialogs;
     ScopedProject project;
     openOn(project, frame("X;1"), true);
-    QString refusal;
     const QString expected = "Onbekende vorm kozijn: \"X;1\" !";
     ClearSizeSet in;
-    QVERIFY(!acceptClearSizes(project.state(), in, refusal));
-    QCOMPARE(refusal, expected);
+    const Refusal refusal = acceptClearSizes(project.state(), in);
+    QVERIFY(refusal);
+    QCOMPARE(refusal.message(), expected);
     QVERIFY(project->FrameRecords[0].Compartments.isEmpty());
     VERIFY_DIALOGS(dialogs);
 }

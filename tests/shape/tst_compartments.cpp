@@ -127,24 +127,24 @@ void TestCompartments::allCodes()
     m.StepWidthRight = 8;
     m.Compartments = {filled("DE"), filled("RA")};
     m.Remark = "blijft";
-    const CompartmentBuild b = BuildCompartments(m, distinctInputs(), true);
-    QVERIFY2(b.ok, qPrintable(b.message));
-    QVERIFY(b.fresh);
-    QCOMPARE(sizesOf(b.mark), sizes);
-    QCOMPARE(compartmentCount(code), int(b.mark.Compartments.size()));
-    QCOMPARE(int(b.mark.UpperSectionHeight), upper);
-    QCOMPARE(int(b.mark.StepWidthLeft), stepLeft);
-    QCOMPARE(int(b.mark.StepWidthRight), stepRight);
+    const Expected<CompartmentBuild> b = BuildCompartments(m, distinctInputs(), true);
+    QVERIFY2(b, qPrintable(b.error()));
+    QVERIFY(b->fresh);
+    QCOMPARE(sizesOf(b->mark), sizes);
+    QCOMPARE(compartmentCount(code), int(b->mark.Compartments.size()));
+    QCOMPARE(int(b->mark.UpperSectionHeight), upper);
+    QCOMPARE(int(b->mark.StepWidthLeft), stepLeft);
+    QCOMPARE(int(b->mark.StepWidthRight), stepRight);
     // A fresh list: nothing but the clear sizes is set.
-    for (const CompartmentRecord &c : b.mark.Compartments) {
+    for (const CompartmentRecord &c : b->mark.Compartments) {
         CompartmentRecord bare;
         bare.ClearWidth = c.ClearWidth;
         bare.ClearHeight = c.ClearHeight;
         QCOMPARE(c, bare);
     }
-    QCOMPARE(b.mark.Remark, QString("blijft"));
-    QCOMPARE(b.mark.ShapeCode, code);
-    QCOMPARE(b.mark.CompartmentsCode, code);
+    QCOMPARE(b->mark.Remark, QString("blijft"));
+    QCOMPARE(b->mark.ShapeCode, code);
+    QCOMPARE(b->mark.CompartmentsCode, code);
 }
 
 void TestCompartments::everyCodeHasARow()
@@ -163,18 +163,18 @@ void TestCompartments::keepsFillingsWhenNotNew()
     m.Compartments = {filled("DE"), filled("RA"), filled("GL_BU")};
     m.CompartmentsCode = m.ShapeCode;
     ClearSizeSet in = distinctInputs();
-    const CompartmentBuild b = BuildCompartments(m, in, false);
-    QVERIFY(b.ok);
-    QVERIFY(!b.fresh);
-    QCOMPARE(sizesOf(b.mark), QString("411x301; 412x1745; 413x522"));
-    QCOMPARE(int(b.mark.UpperSectionHeight), 521); // the code sets it
-    QCOMPARE(int(b.mark.StepWidthLeft), 0);
+    const Expected<CompartmentBuild> b = BuildCompartments(m, in, false);
+    QVERIFY(b);
+    QVERIFY(!b->fresh);
+    QCOMPARE(sizesOf(b->mark), QString("411x301; 412x1745; 413x522"));
+    QCOMPARE(int(b->mark.UpperSectionHeight), 521); // the code sets it
+    QCOMPARE(int(b->mark.StepWidthLeft), 0);
     const QStringList codes{"DE", "RA", "GL_BU"};
     for (int i = 0; i < 3; ++i) {
         CompartmentRecord expected = filled(codes[i]);
-        expected.ClearWidth = b.mark.Compartments[i].ClearWidth;
-        expected.ClearHeight = b.mark.Compartments[i].ClearHeight;
-        QCOMPARE(b.mark.Compartments[i], expected);
+        expected.ClearWidth = b->mark.Compartments[i].ClearWidth;
+        expected.ClearHeight = b->mark.Compartments[i].ClearHeight;
+        QCOMPARE(b->mark.Compartments[i], expected);
     }
 
     // A code without an upper section leaves it as it was; an input the code does not use changes nothing.
@@ -182,11 +182,11 @@ void TestCompartments::keepsFillingsWhenNotNew()
     m.UpperSectionHeight = 5;
     m.Compartments = {filled("DE"), filled("RA")};
     m.CompartmentsCode = m.ShapeCode;
-    const CompartmentBuild first = BuildCompartments(m, in, false);
+    const Expected<CompartmentBuild> first = BuildCompartments(m, in, false);
     in.Left[1] = 999;
-    const CompartmentBuild second = BuildCompartments(m, in, false);
-    QCOMPARE(int(first.mark.UpperSectionHeight), 5);
-    QCOMPARE(second.mark, first.mark);
+    const Expected<CompartmentBuild> second = BuildCompartments(m, in, false);
+    QCOMPARE(int(first->mark.UpperSectionHeight), 5);
+    QCOMPARE(second->mark, first->mark);
 }
 
 void TestCompartments::listOfAnotherCodeIsMadeAnew()
@@ -195,27 +195,27 @@ void TestCompartments::listOfAnotherCodeIsMadeAnew()
     FrameRecord m = frame("M;1");
     m.UpperSectionHeight = 5;
     m.Compartments = {filled("DE"), filled("RA")};
-    const CompartmentBuild shorter = BuildCompartments(m, distinctInputs(), false);
-    QVERIFY(shorter.ok);
-    QVERIFY(shorter.fresh);
-    QCOMPARE(sizesOf(shorter.mark), QString("411x301; 412x2266; 413x521"));
-    QVERIFY(shorter.mark.Compartments[0].FillCode.isEmpty());
-    QCOMPARE(int(shorter.mark.UpperSectionHeight), 0);
+    const Expected<CompartmentBuild> shorter = BuildCompartments(m, distinctInputs(), false);
+    QVERIFY(shorter);
+    QVERIFY(shorter->fresh);
+    QCOMPARE(sizesOf(shorter->mark), QString("411x301; 412x2266; 413x521"));
+    QVERIFY(shorter->mark.Compartments[0].FillCode.isEmpty());
+    QCOMPARE(int(shorter->mark.UpperSectionHeight), 0);
 
     m.Compartments = {filled("DE"), filled("RA"), filled("RA"), filled("RA")};
-    const CompartmentBuild longer = BuildCompartments(m, distinctInputs(), false);
-    QVERIFY(longer.fresh);
-    QCOMPARE(longer.mark.Compartments.size(), 3);
+    const Expected<CompartmentBuild> longer = BuildCompartments(m, distinctInputs(), false);
+    QVERIFY(longer->fresh);
+    QCOMPARE(longer->mark.Compartments.size(), 3);
 
     // As many compartments, built for "M;4": they lie elsewhere under "M;1", so they are made anew too.
     m.Compartments = {filled("DE"), filled("RA"), filled("RA")};
     m.CompartmentsCode = "M;4";
-    const CompartmentBuild sameCount = BuildCompartments(m, distinctInputs(), false);
-    QVERIFY(sameCount.fresh);
-    QVERIFY(sameCount.mark.Compartments[0].FillCode.isEmpty());
-    QCOMPARE(sameCount.mark.CompartmentsCode, QString("M;1"));
+    const Expected<CompartmentBuild> sameCount = BuildCompartments(m, distinctInputs(), false);
+    QVERIFY(sameCount->fresh);
+    QVERIFY(sameCount->mark.Compartments[0].FillCode.isEmpty());
+    QCOMPARE(sameCount->mark.CompartmentsCode, QString("M;1"));
     // Built now for "M;1": the next build keeps them.
-    QVERIFY(!BuildCompartments(sameCount.mark, distinctInputs(), false).fresh);
+    QVERIFY(!BuildCompartments(sameCount->mark, distinctInputs(), false)->fresh);
 }
 
 void TestCompartments::refusesSizesThatCannotBeStored_data()
@@ -242,17 +242,17 @@ void TestCompartments::refusesSizesThatCannotBeStored()
     m.MullionThickness = int16(mullion);
     ClearSizeSet in = distinctInputs();
     in.Right[0] = int16(right0);
-    const CompartmentBuild b = BuildCompartments(m, in, true);
-    QVERIFY(!b.ok);
-    QCOMPARE(b.message, message);
+    const Expected<CompartmentBuild> b = BuildCompartments(m, in, true);
+    QVERIFY(!b);
+    QCOMPARE(b.error(), message);
 }
 
 void TestCompartments::unknownCodeBuildsNothing()
 {
     FrameRecord m = frame("k");
-    const CompartmentBuild b = BuildCompartments(m, distinctInputs(), true);
-    QVERIFY(!b.ok);
-    QCOMPARE(b.message, QString("Onbekende vorm kozijn: \"k\" !"));
+    const Expected<CompartmentBuild> b = BuildCompartments(m, distinctInputs(), true);
+    QVERIFY(!b);
+    QCOMPARE(b.error(), QString("Onbekende vorm kozijn: \"k\" !"));
 }
 
 void TestCompartments::examples()
@@ -261,7 +261,7 @@ void TestCompartments::examples()
     k.Width = 900;
     k.Height = 800;
     k.FrameThickness = 60;
-    QCOMPARE(sizesOf(BuildCompartments(k, {}, true).mark), QString("780x680"));
+    QCOMPARE(sizesOf(BuildCompartments(k, {}, true)->mark), QString("780x680"));
 
     // The member between the two rows of "L;5" counts as a frame member: 500 + 60 + 300.
     FrameRecord l5 = frame("L;5");
@@ -269,13 +269,13 @@ void TestCompartments::examples()
     l5.TransomThickness = 50;
     ClearSizeSet in = distinctInputs();
     in.Left = {100, 200, 500, 300};
-    QCOMPARE(int(BuildCompartments(l5, in, true).mark.Compartments[2].ClearHeight), 860);
+    QCOMPARE(int(BuildCompartments(l5, in, true)->mark.Compartments[2].ClearHeight), 860);
 
     // "M;6": R(1) less the frame member.
     FrameRecord m6 = frame("M;6");
     m6.FrameThickness = 60;
     in.Right[1] = 800;
-    QCOMPARE(int(BuildCompartments(m6, in, true).mark.Compartments[1].ClearHeight), 740);
+    QCOMPARE(int(BuildCompartments(m6, in, true)->mark.Compartments[1].ClearHeight), 740);
 }
 
 QTEST_GUILESS_MAIN(TestCompartments)

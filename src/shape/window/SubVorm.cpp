@@ -252,8 +252,8 @@ bool SubVorm::LoadClearSizeInputs()
     if (!mark) return true;
     const ClearSizeSet stored = storedClearSizes(Project(), *mark);
     // Shown brought within the limits they would change at the next "Vakvulling": refused whole.
-    if (!inputsCanHold(mark->ShapeCode, stored)) {
-        MsgBox(clearSizesBeyondInputsMessage(), MsgStyle::Exclamation, ErrorTitle);
+    if (const Refusal refusal = checkInputsHold(mark->ShapeCode, stored)) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         return false;
     }
     setClearSizeInputs(stored);
@@ -263,12 +263,11 @@ bool SubVorm::LoadClearSizeInputs()
 void SubVorm::Command2_Click()
 {
     ClearSizeSet sizes = clearSizeInputs();
-    QString refusal;
-    const bool accepted = acceptClearSizes(Project(), sizes, refusal);
-    if (!refusal.isEmpty()) MsgBox(refusal, MsgStyle::Exclamation, ErrorTitle);
+    const Refusal refusal = acceptClearSizes(Project(), sizes);
+    if (!refusal.message().isEmpty()) MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
     // The rows checked before a refused one keep their completed values.
     setClearSizeInputs(sizes);
-    if (!accepted) return;
+    if (refusal) return;
     // Taken after the rows are completed: the drawing window draws the frame as it loads, within this call.
     WindowNeeds needs;
     needs.widths = std::make_shared<const ShapeWidths>(widthInputs());
