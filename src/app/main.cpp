@@ -1,7 +1,9 @@
 #include "ProgramStart.h"
 #include "mainwindow/HoofdScherm.h"
+#include "platform/FolderLock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPointer>
@@ -55,6 +57,9 @@ int main(int argc, char *argv[])
     // ending with the project unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // While the program runs in its folder, setup and uninst leave that folder alone.
+    FolderLock running;
+    running.acquire(QDir::currentPath(), FolderLock::Mode::Shared);
     ProgramStart program;
     if (!program.start()) return 1; // the catalogue is incomplete; the user has been told
     if (const QString png = qEnvironmentVariable("ZANTOF_SCREEN_PNG"); !png.isEmpty())

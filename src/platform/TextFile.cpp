@@ -179,16 +179,45 @@ QString writeFailureText(int code)
     case EROFS: reason = "U heeft geen toestemming om hier te schrijven."; break;
     case ENOENT:
     case ENOTDIR: reason = "De map bestaat niet (meer)."; break;
+    case ELOOP:
+    case EEXIST: reason = "Hier staat een koppeling of iets anders dan een gewoon bestand."; break;
     default: reason = "Het bestand kan niet worden geschreven."; break;
     }
     return reason + "\r\n(" + QString::fromLocal8Bit(std::strerror(code)) + ")";
 }
 
+int ownPlaceRefusal(const QString &within, const QString &path, bool folder, QString *at)
+{
+    const QString base = QDir::cleanPath(within), place = QDir::cleanPath(path);
+    const QString prefix = base.endsWith('/') ? base : base + "/";
+    const QStringList levels = place.startsWith(prefix) ? place.mid(prefix.size()).split('/') : QStringList{QFileInfo(place).fileName()};
+    QString level = place.startsWith(prefix) ? base : QFileInfo(place).path();
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        level += (level.endsWith('/') ? "" : "/") + levels[i];
+        const bool last = i + 1 == levels.size();
+        struct stat st;
+        if (::lstat(QFile::encodeName(level).constData(), &st) != 0) return 0; // nothing there yet, nor below
+        int refused = 0;
+        if (S_ISLNK(st.st_mode)) refused = ELOOP;
+        else if (S_ISDIR(st.st_mode)) refused = last && !folder ? EISDIR : 0;
+        else if (S_ISREG(st.st_mode)) refused = last && !folder ? 0 : ENOTDIR;
+        else refused = EEXIST;
+        if (refused != 0) {
+            if (at) *at = level;
+            return refused;
+        }
+    }
+    return 0;
+}
+
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how)
 {
-    // Through a link, the file it points to is replaced, not the link.
+    const bool ownPlace = !how.ownPlaceBelow.isEmpty();
+    if (ownPlace)
+        if (const int refused = ownPlaceRefusal(how.ownPlaceBelow, path); refused != 0) return refused;
+    // The program's writes: through a link, the file it points to is replaced, not the link.
     const QFileInfo info(path);
-    const QString targetPath = !how.replaceName && info.isSymLink() ? info.symLinkTarget() : path;
+    const QString targetPath = !ownPlace && info.isSymLink() ? info.symLinkTarget() : path;
     const QByteArray target = QFile::encodeName(targetPath);
     // With a prefix, the temporary file goes in the folder of the very name the rename gives it.
     QByteArray temporary = how.temporaryPrefix.isEmpty()
@@ -196,7 +225,7 @@ int writeStaged(const QString &path, const std::function<bool(const WriteSink &)
                              : target.left(target.lastIndexOf('/') + 1) + QFile::encodeName(how.temporaryPrefix) + "XXXXXX";
     const mode_t mode = how.mode >= 0 ? mode_t(how.mode) : modeFor(target);
 
-    if (!how.replaceName)
+    if (!how.replaceReadOnly)
         if (const int refused = refusedTarget(target); refused != 0) return refused;
 
     // Success is only what every step said it was; a failing step need not leave an errno.

@@ -43,15 +43,27 @@ using WriteSink = std::function<bool(const char *data, qint64 size)>;
 struct StagedWrite {
     QString temporaryPrefix; // as writeBytes
     int mode = -1;           // the file's permissions; -1: a replaced file keeps its own, a new one gets a plain create's
-    // true: the new file takes the name's place whatever stands there, a link or a file the user may
-    // not change, as the caller has checked the name itself; false: as writeBytes.
-    bool replaceName = false;
+    // An installer's write: its place below this folder must be its own (ownPlaceRefusal), else
+    // nothing is written; a link at the name is never followed nor replaced. "" for the program's
+    // writes, which go through a link to the file it points to.
+    QString ownPlaceBelow;
+    // true: a file the user may not change, or one that is read-only, is replaced all the same (the
+    // caller's own, such as a program installed again); false: it is refused, as by writeBytes.
+    bool replaceReadOnly = false;
 };
 // 0 once the file is in place, else the system's error code (EIO where it gave none, ECANCELED when
-// `fill` gave up without a failing write); then the temporary file is gone.
+// `fill` gave up without a failing write, or the refusal of its place); then the temporary file is gone.
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how = {});
 
+// Whether `path` is a place of its own below the folder `within` (both as written): every level after
+// `within` on its way a folder itself, and its own name nothing yet, or a regular file (with `folder`:
+// a folder). 0 when it is; else ELOOP for a link, EISDIR or ENOTDIR for a folder where a file goes and
+// the other way round, EEXIST for anything else (a FIFO, a device, a socket); `at`, where given, then
+// names the level that is refused. A path outside `within` is looked at by its own name alone.
+int ownPlaceRefusal(const QString &within, const QString &path, bool folder = false, QString *at = nullptr);
+
 // The reason a write failed with the system error `code`, for a message box: "De schijf is vol.",
-// "U heeft geen toestemming om hier te schrijven.", "De map bestaat niet (meer)." or "Het bestand
-// kan niet worden geschreven.", then the system's text in brackets on a line of its own.
+// "U heeft geen toestemming om hier te schrijven.", "De map bestaat niet (meer).", "Hier staat een
+// koppeling of iets anders dan een gewoon bestand." or "Het bestand kan niet worden geschreven.", then
+// the system's text in brackets on a line of its own.
 QString writeFailureText(int code);

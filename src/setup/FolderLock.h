@@ -1,11 +1,12 @@
 #pragma once
-// One setup or uninst per program folder at a time: each holds an exclusive lock on a file in the
-// program folder from before its first write to its end. The lock file goes when its holder lets go,
-// so a finished installation or removal leaves nothing of it; a killed holder's lock ends with it.
+// The program folder's lock as setup and uninst take it (platform/FolderLock.h), and what they say
+// when they cannot take it.
+#include "platform/FolderLock.h"
+
 #include <QString>
 
 namespace Installed {
-inline const QString LockFile = QStringLiteral(".zantof.lock");
+inline const QString LockFile = FolderLockFile;
 }
 
 namespace LockText {
@@ -15,27 +16,18 @@ inline QString Busy(const QString &folder)
     return "Setup of het verwijderprogramma wordt al uitgevoerd voor deze map:\r\n      " + folder
          + "\r\n\r\nWacht tot dat klaar is en probeer het dan opnieuw.";
 }
+// The program runs in the folder.
+inline QString StillOpen(const QString &folder)
+{
+    return "Zandrel Tofmaar is nog geopend in deze map:\r\n      " + folder
+         + "\r\n\r\nSluit het programma en probeer het dan opnieuw.";
 }
-
-class FolderLock {
-public:
-    enum class Result {
-        Taken,    // held until release() or the end of this object
-        Busy,     // another process holds it; nothing was written
-        NoFolder, // the folder is not there (or no lock file can be made there: nothing can be written there either)
-    };
-    FolderLock() = default;
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-    ~FolderLock() { release(); }
-
-    // Never waits for the other holder.
-    Result acquire(const QString &folder);
-    bool held() const { return fd_ >= 0; }
-    // Removes the lock file, then lets go; whoever opens the file meanwhile finds it gone and makes a new one.
-    void release();
-
-private:
-    int fd_ = -1;
-    QString path_;
-};
+// A place setup or uninst would write (the lock file among them) is a link, or not the regular file
+// or folder it must be.
+inline QString NotOwnPlace(const QString &path)
+{
+    return "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of "
+           "een gewone map. Dit is dat niet:\r\n      "
+         + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
+}
+}

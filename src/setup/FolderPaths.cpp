@@ -1,5 +1,8 @@
 #include "FolderPaths.h"
 
+#include "FolderLock.h"
+#include "SetupFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +89,10 @@ QString CreateFolderPath(const QString &path, bool changeTo, QStringList &made)
     const QString folder = path.trimmed();
     int error = 0;
     if (folder.isEmpty()) error = ENOENT;
+    // Setup makes no folder through a link, nor passes one where its own folders go; a file in the
+    // way is said below, as the system says it.
+    if (const QString refused = folder.isEmpty() ? QString() : notOwnPlace(folder, true); !refused.isEmpty())
+        return LockText::NotOwnPlace(refused);
     qsizetype pos = 0;
     while (!error) {
         const qsizetype next = folder.indexOf('/', pos);

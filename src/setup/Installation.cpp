@@ -22,11 +22,18 @@
 
 namespace {
 QString errorCode(int result) { return "foutcode " + QString::number(result); }
+
+// The folder of the Start-menu name ("\\" between its folders) in the applications folder.
+QString menuFolder(const QString &menuName)
+{
+    return GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(menuName).replace('\\', '/');
+}
 }
 
-QString Installation::archiveRefusal(const QString &archive)
+QString Installation::archiveRefusal(const QString &archive, QStringList *files)
 {
     const UnpackOutcome checked = checkArchive(archive);
+    if (files) *files = checked.files;
     if (checked.result != UnpackResult::Done) {
         const QString state = checked.result == UnpackResult::CannotOpen ? "kan niet worden geopend"
                             : checked.result == UnpackResult::Damaged    ? "is beschadigd"
@@ -44,13 +51,45 @@ Installation::~Installation() { stop(); }
 
 bool Installation::lock(const QString &folder)
 {
-    if (lock_.acquire(folder) == FolderLock::Result::Busy) return false;
+    switch (lock_.acquire(folder)) {
+    case FolderLock::Result::Busy: lockRefusal_ = LockText::Busy(folder); return false;
+    case FolderLock::Result::InUse: lockRefusal_ = LockText::StillOpen(folder); return false;
+    case FolderLock::Result::NotOwn: lockRefusal_ = LockText::NotOwnPlace(FolderLock::fileIn(folder)); return false;
+    // A folder where no lock file can be made takes no file of setup's either: the unpack says why.
+    case FolderLock::Result::NoFolder:
+    case FolderLock::Result::Taken: break;
+    }
+    lockRefusal_.clear();
     folder_ = folder;
     // What of these is there once the run is done, this run made.
     missingBaseFolders_.clear();
     for (const QString &base : baseFolders())
         if (!QFileInfo::exists(base) && !QFileInfo(base).isSymLink()) missingBaseFolders_ << base;
     return true;
+}
+
+QString Installation::placeRefusal(const QString &menuName, const QStringList &files)
+{
+    const QString system = GetSystemDir();
+    const QString menu = menuFolder(menuName);
+    QList<QPair<QString, bool>> places = {{folder_ + "/" + Installed::FileList, false},
+                                          {folder_ + "/" + Installed::MadeFolders, false},
+                                          {system, true},
+                                          {componentUsersFile(), false},
+                                          {QFileInfo(registryFile()).path(), true},
+                                          {registryFile(), false},
+                                          {menu, true},
+                                          {menu + "/" + Installed::ProgramLink, false},
+                                          {menu + "/" + Installed::UninstallerLink, false}};
+    for (const QString &file : files)
+        if (file.startsWith("SYS/") && file.count('/') == 1) places.append({system + "/" + file.mid(4), false});
+    for (const auto &[path, folder] : places) {
+        if (const QString refused = notOwnPlace(path, folder); !refused.isEmpty()) {
+            lock_.release();
+            return LockText::NotOwnPlace(refused);
+        }
+    }
+    return QString();
 }
 
 void Installation::start(const QString &archive, const std::function<void(int)> &progress, const std::function<void()> &ended)
@@ -153,7 +192,7 @@ QStringList Installation::complete(const QString &menuName)
     if (listFailed_) failures << "Lijst van geïnstalleerde bestanden: " + listPath_;
     failures += systemFailures_;
 
-    shortcutFolder_ = GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(menuName).replace('\\', '/');
+    shortcutFolder_ = menuFolder(menuName);
     if (!CreateFolderPath(shortcutFolder_, false, createdFolders_).isEmpty()) failures << "Map aanmaken: " + shortcutFolder_;
     cShellLink link;
     const struct {

@@ -38,10 +38,20 @@ public:
     ~Installation();
 
     // The archive checked whole, before anything is written: "" when it can be installed, else why not.
-    static QString archiveRefusal(const QString &archive);
+    // `files`, where given, receives the names of its files.
+    static QString archiveRefusal(const QString &archive, QStringList *files = nullptr);
 
-    // Takes the program folder's lock. False when another setup or uninst holds it: nothing is written.
+    // Takes the program folder's lock. False when it cannot be taken, as lockRefusal() says: another
+    // setup or uninst holds it, the program runs there, or the lock file is no regular file of its
+    // own. Nothing is written then.
     bool lock(const QString &folder);
+    // Why lock() failed, for a message box; "" after a lock taken.
+    QString lockRefusal() const { return lockRefusal_; }
+    // Once locked: the first place this run would write that is no place of its own (SetupFiles.h),
+    // for a message box; "" when all are. Its lists in the program folder, the components with their
+    // list (the files of SYS among `files`, the archive's), the registry store, and the menu folder
+    // `menuName` with its two entries. When one is refused it lets go of the lock: nothing is written.
+    QString placeRefusal(const QString &menuName, const QStringList &files);
     // Unpacks `archive` into the locked folder, then copies and registers the components, on a thread
     // of its own: one that hangs holds up that thread only. An earlier installation's files stay on
     // the folder's file list; each name unpacked now is added as soon as its file is in place, so
@@ -92,7 +102,7 @@ private:
     void noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
-    QString folder_, listPath_, shortcutFolder_;
+    QString folder_, listPath_, shortcutFolder_, lockRefusal_;
     // The target's lock, from lock() until the run is done or undone.
     FolderLock lock_;
     std::thread worker_;

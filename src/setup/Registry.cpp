@@ -27,7 +27,7 @@ std::optional<QJsonArray> load()
 {
     const QFileInfo info(registryFile());
     if (!info.exists() && !info.isSymLink()) return QJsonArray();
-    // A link to the store is the user's own choice; what it leads to must still be a regular file.
+    // What a link to the store leads to is read (a regular file only), but never written: see save().
     const std::optional<QByteArray> read = readRegularFile(registryFile());
     if (!read) return std::nullopt;
     const QByteArray &bytes = *read;
@@ -40,12 +40,11 @@ std::optional<QJsonArray> load()
 
 bool save(const QJsonArray &keys)
 {
-    const QString folder = QFileInfo(registryFile()).absolutePath();
-    const QString existing = nearestExistingFolder(folder);
-    if (QDir().mkpath(folder) && writeSetupFile(registryFile(), QJsonDocument(keys).toJson())) return true;
-    // A store that could not be written leaves no empty folders of its own behind.
     QStringList made;
-    for (QString at = folder; at.startsWith(existing + "/"); at = QFileInfo(at).path()) made << at;
+    if (CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made).isEmpty()
+        && writeSetupFile(registryFile(), QJsonDocument(keys).toJson()))
+        return true;
+    // A store that could not be written leaves no empty folders of its own behind.
     removeEmptyFolders(made);
     return false;
 }
@@ -125,8 +124,9 @@ bool RegRemoveKey(RegRoot root, const QString &key)
     if (index < 0) return true;
     keys.removeAt(index);
     if (!keys.isEmpty()) return save(keys);
-    // Without keys the store leaves nothing behind: its file, and its folder when that is empty now.
-    if (!QFile::remove(registryFile())) return false;
+    // Without keys the store leaves nothing behind: its file, and its folder when that is empty now;
+    // a store that is no place of setup's own (a link of the user's) stays, and so does the key.
+    if (!notOwnPlace(registryFile()).isEmpty() || !QFile::remove(registryFile())) return false;
     QDir().rmdir(QFileInfo(registryFile()).absolutePath());
     return true;
 }

@@ -3,14 +3,17 @@
 #include "FolderLock.h"
 #include "FolderPaths.h"
 #include "Installed.h"
+#include "SystemInfo.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +27,22 @@ bool isOneOf(const QString &name, const QStringList &names)
 {
     return std::any_of(names.begin(), names.end(), [&](const QString &n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
 }
+}
+
+QString ownPlaceBase(const QString &path)
+{
+    const QString at = QDir::cleanPath(path);
+    QString base;
+    for (const QString &root : {GetSpecialFolderPath(SpecialFolder::CommonPrograms), configHome(), dataHome()})
+        if (at.startsWith(root + "/") && root.size() > base.size()) base = root;
+    return base.isEmpty() ? QFileInfo(at).path() : base;
+}
+
+QString notOwnPlace(const QString &path, bool folder, bool linksOnly)
+{
+    QString at;
+    const int refused = ownPlaceRefusal(ownPlaceBase(path), path, folder, &at);
+    return refused == ELOOP || (refused == EEXIST && !linksOnly) ? at : QString();
 }
 
 bool holdsControlCharacter(const QString &text)
@@ -57,6 +76,7 @@ bool appendToFileList(const QString &path, const QString &name)
 {
     if (holdsControlCharacter(name)) return false;
     const QByteArray line = (name + '\n').toUtf8();
+    if (!notOwnPlace(path).isEmpty()) return false;
     const int fd = ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return false;
     struct stat st;
@@ -87,14 +107,26 @@ bool isUsersName(const QString &name)
         || leaf.endsWith(".TEK", Qt::CaseInsensitive);
 }
 
-bool writeSetupFile(const QString &path, const QByteArray &bytes) { return writeBytes(path, bytes, nullptr, TemporaryPrefix); }
-
-int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill)
+namespace {
+StagedWrite setupsWrite(const QString &path)
 {
     StagedWrite how;
     how.temporaryPrefix = TemporaryPrefix;
+    how.ownPlaceBelow = ownPlaceBase(path);
+    return how;
+}
+}
+
+bool writeSetupFile(const QString &path, const QByteArray &bytes)
+{
+    return writeStaged(path, [&bytes](const WriteSink &sink) { return sink(bytes.constData(), bytes.size()); }, setupsWrite(path)) == 0;
+}
+
+int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill)
+{
+    StagedWrite how = setupsWrite(path);
     how.mode = mode;
-    how.replaceName = true;
+    how.replaceReadOnly = true;
     return writeStaged(path, fill, how);
 }
 

@@ -29,7 +29,7 @@ QString SetupPlan::startRefusal(const QString &commandLine)
         return "U kunt dit programma alleen correct installeren als beheerder-rechten (Administrator-rights) heeft.";
     if (!fileExists(Installed::Archive)) return "\"" + Installed::Archive + "\" niet gevonden.";
     // Checked whole before the pages: a damaged or unsafe archive is refused before anything is written.
-    return Installation::archiveRefusal(findFile(Installed::Archive));
+    return Installation::archiveRefusal(findFile(Installed::Archive), &archiveFiles_);
 }
 
 // One uninstall entry names one installation. Installing beside another one is the user's choice;

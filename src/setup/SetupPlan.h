@@ -5,6 +5,7 @@
 #include "setup/ZanSetup.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace SetupText {
 // The other installation's menu entries would be overwritten by this one's.
@@ -34,6 +35,8 @@ public:
     QString startRefusal(const QString &commandLine);
     // The folder current before the archive's folder was entered; "" when none was.
     QString formerDirectory() const { return formerDirectory_; }
+    // The files of the archive, once startRefusal() has checked it.
+    QStringList archiveFiles() const { return archiveFiles_; }
 
     // The installation the uninstall entry names, where it stands in a folder other than `target`;
     // "" when there is none.
@@ -52,4 +55,5 @@ public:
 
 private:
     QString formerDirectory_, otherInstallation_;
+    QStringList archiveFiles_;
 };

@@ -2,6 +2,7 @@
 
 #include "FolderPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -90,3 +91,11 @@ QStringList baseFolders()
 bool isBaseFolder(const QString &path) { return !path.isEmpty() && baseFolders().contains(QDir::cleanPath(path)); }
 
 bool IsUserAdmin() { return writable(QDir::homePath()) && writable(configHome()); }
+
+QString runningProgramFolder()
+{
+    // The kernel's own link to the program's file, which names it with every link resolved.
+    QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty()) program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    return QFileInfo(program).path();
+}

@@ -48,3 +48,7 @@ QString GetSpecialFolderPath(int folder);
 
 // Whether this user can write the home and configuration folders.
 bool IsUserAdmin();
+
+// The folder the running program's file really lies in, every link on the way resolved: never the
+// folder of a link it was started through (a link to setup or uninst on the user's PATH).
+QString runningProgramFolder();

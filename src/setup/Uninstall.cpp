@@ -15,13 +15,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
+std::function<void()> beforeLockHook;
+
 bool present(const QString &path)
 {
     const QFileInfo info(path);
@@ -311,17 +315,39 @@ bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &conf
     return any && all;
 }
 
+void setBeforeLockHook(std::function<void()> hook) { beforeLockHook = std::move(hook); }
+
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress,
                            const RemovalQuestion &removeMenuFolderQuestion)
 {
     using Result = UninstallOutcome::Result;
     const QString app = QDir::cleanPath(folder);
     const QString key = Installed::UninstallKey;
+    const auto unlocked = [&app](FolderLock::Result held) -> std::optional<UninstallOutcome> {
+        switch (held) {
+        case FolderLock::Result::Busy: return UninstallOutcome{Result::Busy, {}, false};
+        case FolderLock::Result::InUse: return UninstallOutcome{Result::InUse, {}, false};
+        case FolderLock::Result::NotOwn: return UninstallOutcome{Result::NotOwnPlace, {FolderLock::fileIn(app)}, false};
+        case FolderLock::Result::Taken:
+        case FolderLock::Result::NoFolder: return std::nullopt;
+        }
+        return std::nullopt;
+    };
+    // Another run at work here, or the program, is said so before anything else: the other run may
+    // have emptied the folder already.
+    if (const auto other = unlocked(FolderLock::holder(app))) return *other;
     // Nothing is written in a folder that is no program folder, not even the lock file.
     if (!isProgramFolder(app, RegReadString(HKEY_CURRENT_USER, key, "AppPath")))
         return {Result::NotProgramFolder, {}, false};
+    // Nothing is written either where a link stands in the place of a file uninst changes: what it
+    // leads to is not uninst's. (What is no file there it reads as nothing, and reports if it stays.)
+    for (const auto &[path, isFolder] : QList<QPair<QString, bool>>{
+             {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
+        if (const QString refused = notOwnPlace(path, isFolder, true); !refused.isEmpty())
+            return {Result::NotOwnPlace, {refused}, false};
+    if (beforeLockHook) beforeLockHook();
     FolderLock lock;
-    if (lock.acquire(app) == FolderLock::Result::Busy) return {Result::Busy, {}, false};
+    if (const auto other = unlocked(lock.acquire(app))) return *other;
     // Another run may have finished while the user was asked.
     const QString entryApp = RegReadString(HKEY_CURRENT_USER, key, "AppPath");
     if (!isProgramFolder(app, entryApp)) return {Result::NotProgramFolder, {}, false};

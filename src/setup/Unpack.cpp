@@ -237,9 +237,13 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
     if (!target.startsWith('/')) return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), ENOENT);
     const QString root = target.size() > 1 && target.endsWith('/') ? target.chopped(1) : target;
 
-    // A link anywhere an entry goes refuses the archive before anything is written.
-    for (const Entry &e : opened.entries)
+    // A link anywhere an entry goes, or what is no file or folder where it lands, refuses the archive
+    // before anything is written.
+    for (const Entry &e : opened.entries) {
         if (linkOnTheWay(root, e.name, true)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, e.name);
+        if (ownPlaceRefusal(root, root + "/" + e.name, e.folder) == EEXIST)
+            return failed(UnpackResult::CannotWrite, UnpackProblem::OtherInTarget, e.name);
+    }
 
     auto fail = [&outcome](const UnpackOutcome &why) {
         outcome.result = why.result;
@@ -304,6 +308,7 @@ QString unpackProblemText(const UnpackOutcome &outcome)
     case UnpackProblem::LinkInTarget: return entry + "zou via een symbolische koppeling in de doelmap worden geschreven";
     case UnpackProblem::DamagedEntry: return entry + "kan niet worden gelezen";
     case UnpackProblem::FileWhereFolder: return entry + "kan niet worden geschreven: op de plaats van een map staat een bestand";
+    case UnpackProblem::OtherInTarget: return entry + "kan niet worden geschreven: op zijn plaats staat iets anders dan een bestand of map";
     case UnpackProblem::FolderWhereFile: return entry + "kan niet worden geschreven: op de plaats van het bestand staat een map";
     case UnpackProblem::WriteFailed: {
         const QString name = outcome.entry.isEmpty() ? QString("de doelmap ") : entry;

@@ -29,6 +29,7 @@ enum class UnpackProblem {
     SetupsName,      // UnsafeEntry: a name of setup's own (its lists, its lock, its staged files)
     UsersName,       // UnsafeEntry: a name the program writes for the user (PersGeg.Txt, a project, ...)
     LinkInTarget,    // UnsafeEntry: the target holds a symbolic link where the entry goes
+    OtherInTarget,   // CannotWrite: the target holds something else than a file or folder (a FIFO, a device) there
     DamagedEntry,    // Damaged
     FileWhereFolder, // CannotWrite: a file stands where the entry needs a folder
     FolderWhereFile, // CannotWrite: a folder stands where the entry's file goes
@@ -71,7 +72,8 @@ private:
 UnpackOutcome checkArchive(const QString &archive);
 
 // Checks the archive as above, and refuses it too when the target already holds a symbolic link at
-// any level of an entry's path (the last one included): nothing is written outside the target. Paths
+// any level of an entry's path (the last one included), or a FIFO, a device or a socket there: nothing
+// is written outside the target, nor into what is no file. Paths
 // are built as plain file-system paths; files are written beside their final name and renamed over
 // it, so an existing file is replaced, never written through. Files keep their owner's execute bits.
 // `progress` receives the percentage of entries unpacked, `written` the name of each file as soon as

@@ -48,6 +48,10 @@ void Uninst::Main(const QString &startFolder, const Progress &progress)
         MsgBox(resultText(app, {app + UninstText::NotProgramFolder}, false), MsgStyle::Exclamation, UninstText::Title);
         return;
     case UninstallOutcome::Result::Busy: MsgBox(LockText::Busy(app), MsgStyle::Exclamation, UninstText::Title); return;
+    case UninstallOutcome::Result::InUse: MsgBox(LockText::StillOpen(app), MsgStyle::Exclamation, UninstText::Title); return;
+    case UninstallOutcome::Result::NotOwnPlace:
+        MsgBox(LockText::NotOwnPlace(outcome.remains.value(0)), MsgStyle::Exclamation, UninstText::Title);
+        return;
     }
 }
 

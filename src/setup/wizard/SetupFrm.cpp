@@ -431,9 +431,12 @@ void SetupFrm::CmdInstall_Click()
 {
     if (installing_) return;
     const QString folder = target();
-    // Another setup or uninst at work in this folder: nothing is written, the page stays.
-    if (!installation_.lock(folder)) {
-        MsgBox(LockText::Busy(folder), MsgStyle::Exclamation, SetupFrmText::AppTitle);
+    // Another setup or uninst at work in this folder, the program open there, or a place of setup's
+    // that is not its own: nothing is written, the page stays.
+    const QString refusal = installation_.lock(folder) ? installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles())
+                                                 : installation_.lockRefusal();
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, MsgStyle::Exclamation, SetupFrmText::AppTitle);
         return;
     }
     Command1[0]->hide();
@@ -506,14 +509,30 @@ void SetupFrm::stopInstall(const QString &reason, const QString &detail)
         MsgBox(MessageText, MsgStyle::Critical, SetupFrmText::AppTitle);
     } else if (MsgBox(MessageText + CRLF + CRLF + SetupFrmText::RemoveQuestion, MsgStyle::Critical | MsgStyle::YesNo,
                       SetupFrmText::AppTitle)
-               == MsgAnswer::Yes) {
+                   == MsgAnswer::Yes
+               && !stoppedFromOutside_) {
         installation_.undo();
     }
+    if (stoppedFromOutside_) return; // done there, the question answered as with Yes
     installation_.leave();
     Form::endProgram(1);
 }
 
 void SetupFrm::CmdFinish_Click() { unload(); }
+
+void SetupFrm::stopFromOutside()
+{
+    if (stoppedFromOutside_) return;
+    stoppedFromOutside_ = true;
+    // Nothing is installed, as the exit question would have said; a whole installation stays.
+    if (!finishing_ && CurrentStep < 5 && !abandoned_) {
+        abandoned_ = true;
+        installation_.stop();
+        installation_.undo();
+    }
+    if (!plan_.formerDirectory().isEmpty()) QDir::setCurrent(plan_.formerDirectory());
+    Form::endProgram(1);
+}
 
 void SetupFrm::Form_Unload(bool &cancel)
 {
@@ -531,6 +550,7 @@ void SetupFrm::Form_Unload(bool &cancel)
         asking_ = true;
         ExitAnswer = MsgBox(MessageText, MsgStyle::Question | MsgStyle::YesNo, "Setup afsluiten");
         asking_ = false;
+        if (stoppedFromOutside_) return; // done there, the question answered as with Yes
         if (ExitAnswer == MsgAnswer::No) {
             cancel = true;
             installation_.resume();

@@ -57,6 +57,11 @@ public:
     void Zip1_Progress(int percent);
     void Zip1_Completed();
 
+    // A stop from outside the window (SIGTERM as the session ends, SIGHUP): setup ends as on
+    // "Annuleren" answered with Yes, without asking: what it wrote goes, unless the installation is
+    // whole. Also while one of its boxes waits for an answer.
+    void stopFromOutside();
+
     // From "Installeren" until the installation has finished or stopped.
     bool installing() const { return installing_; }
     // Waits for the unpack's thread (the unpack and the registration) to end, without handling
@@ -117,5 +122,5 @@ private:
     int nextLabel_ = 2;
     Installation installation_;
     bool installing_ = false, asking_ = false, completionPending_ = false, abandoned_ = false;
-    bool finishing_ = false, closeRequested_ = false;
+    bool finishing_ = false, closeRequested_ = false, stoppedFromOutside_ = false;
 };
