@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class TestFileVersions : public QObject {
     Q_OBJECT
 private slots:
@@ -75,6 +77,24 @@ private slots:
         QVERIFY(!QFile::exists(versionFileOf(dst)));
         QVERIFY(!CopyFileTo(dir.filePath("missing.so"), dst, true));
         QVERIFY(!CopyFileTo(src, dir.filePath("no/such/folder/x.so"), true));
+    }
+
+    // A component keeps its own mode in the components folder, whether new there or in place of an
+    // older copy with another mode: a runtime that loses its execute bits is a different file.
+    void aComponentIsCopiedWithItsMode()
+    {
+        QTemporaryDir dir;
+        const QString src = dir.filePath("new.so"), fresh = dir.filePath("sys/fresh.so"), older = dir.filePath("sys/old.so");
+        writeFile(src, "new");
+        writeFile(older, "old");
+        QVERIFY(::chmod(QFile::encodeName(src).constData(), 0750) == 0);
+        QVERIFY(::chmod(QFile::encodeName(older).constData(), 0600) == 0);
+        for (const QString &dst : {fresh, older}) {
+            QVERIFY(CopyFileTo(src, dst, true));
+            struct stat st;
+            QVERIFY(::stat(QFile::encodeName(dst).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0750));
+        }
     }
 
     // A copy that fails at the sync keeps the file it was to replace, and leaves nothing beside it.

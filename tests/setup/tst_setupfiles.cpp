@@ -2,6 +2,7 @@
 // one removes.
 #include "NotAFile.h"
 #include "SetupSandbox.h"
+#include "TreeState.h"
 #include "TestSupport.h"
 #include "setup/SetupFiles.h"
 
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestSetupFiles : public QObject {
@@ -64,6 +67,77 @@ private slots:
         bool appended = true;
         QVERIFY(endsWithin(1000, [&] { appended = appendToFileList(list, "ZanTof"); }));
         QCOMPARE(appended, what == "oversize"); // that one is a regular file all the same
+    }
+
+    // Every write of setup's into a place that is not its own is refused and writes nothing anywhere:
+    // not through a link at the name or on the way below the data folder (also into a FIFO with a
+    // reader), whichever of its writes it is.
+    void noWriteGoesThroughALinkOrIntoAPipe_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("place");
+        for (const char *writer : {"writeSetupFile", "stageSetupFile", "writeFileList", "appendToFileList"})
+            for (const char *place : {"link to a file of the user's", "dangling link", "FIFO with a reader", "linked folder on the way"})
+                QTest::newRow(qPrintable(QString(writer) + ", " + place)) << writer << place;
+    }
+    void noWriteGoesThroughALinkOrIntoAPipe()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, place);
+        Sandbox box;
+        const QString elsewhere = box.root() + "/elders", notes = elsewhere + "/notities.txt";
+        writeFile(notes, "van de gebruiker");
+        QString path = box.components() + "/installations.lst";
+        QDir().mkpath(box.components());
+        int reader = -1;
+        if (place == "link to a file of the user's") QVERIFY(QFile::link(notes, path));
+        if (place == "dangling link") QVERIFY(QFile::link(elsewhere + "/nieuw.lst", path));
+        if (place == "FIFO with a reader") {
+            QVERIFY(makeOddFile(path, "fifo"));
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader >= 0);
+        }
+        if (place == "linked folder on the way") {
+            QVERIFY(QDir(box.home() + "/.local/share/ZanTof").removeRecursively());
+            QVERIFY(QFile::link(elsewhere, box.home() + "/.local/share/ZanTof"));
+            path = box.components() + "/installations.lst"; // components/ below the link: elders/components
+            QDir().mkpath(elsewhere + "/components");
+        }
+        const TreeState before = treeState(box.root());
+        bool written = true;
+        QVERIFY(endsWithin(5000, [&] {
+            if (writer == "writeSetupFile") written = writeSetupFile(path, "ZanTof\n");
+            if (writer == "stageSetupFile")
+                written = stageSetupFile(path, 0644, [](const WriteSink &sink) { return sink("ZanTof\n", 7); }) == 0;
+            if (writer == "writeFileList") written = writeFileList(path, {"ZanTof"});
+            if (writer == "appendToFileList") written = appendToFileList(path, "ZanTof");
+        }));
+        QVERIFY(!written);
+        QCOMPARE(treeState(box.root()), before);
+        if (reader >= 0) {
+            char byte;
+            QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // nothing went into the pipe
+            ::close(reader);
+        }
+    }
+
+    // A file of an earlier installation that is read-only is replaced by the one unpacked or copied
+    // now, keeping the mode asked for; a list of setup's that is read-only stays as it is.
+    void anEarlierReadOnlyFileIsReplacedWhole()
+    {
+        Sandbox box;
+        const QString program = box.home() + "/ZanTof", list = box.home() + "/uninst.lst";
+        writeFile(program, "oud");
+        writeFile(list, "ZanTof\n");
+        for (const QString &path : {program, list}) QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        QCOMPARE(stageSetupFile(program, 0755, [](const WriteSink &sink) { return sink("nieuw", 5); }), 0);
+        QCOMPARE(readFile(program), QByteArray("nieuw"));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(program).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0755));
+        QVERIFY(!writeFileList(list, {"ZanTof", "Basis.TXT"}));
+        QCOMPARE(readFile(list), QByteArray("ZanTof\n"));
+        QCOMPARE(QDir(box.home()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({"ZanTof", "uninst.lst"}));
     }
 
     // What a killed setup leaves is one pattern, and only that goes, only in the package's folders.

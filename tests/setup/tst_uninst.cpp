@@ -699,6 +699,111 @@ private slots:
         removeWhole(i);
     }
 
+    // Whoever else holds the folder is named before uninst looks for an installation: another setup
+    // or uninst (an exclusive lock), also when that one has removed every file already and waits at
+    // its menu folder's question, and the program running there (a shared lock). Nothing is written.
+    void anotherHolderIsNamedWhateverIsLeft_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("emptied"); // the installation's files are gone already
+        QTest::newRow("another uninst, files still there") << "--exclusive" << false;
+        QTest::newRow("another uninst, files gone") << "--exclusive" << true;
+        QTest::newRow("the program") << "--shared" << false;
+    }
+    void anotherHolderIsNamedWhateverIsLeft()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, emptied);
+        InstalledFolder i;
+        QProcess other;
+        other.start("flock", {holder, i.app + "/" + Installed::LockFile, "-c", "echo held; exec cat"});
+        QVERIFY(other.waitForStarted(10000));
+        QVERIFY(other.waitForReadyRead(30000));
+        if (emptied) {
+            for (const QString &f : i.files + QStringList{"uninst.lst"}) QVERIFY(QFile::remove(i.app + "/" + f));
+            QVERIFY(QDir(i.app + "/IMG").removeRecursively());
+        }
+        const QStringList before = i.box.everything();
+        ScriptedDialogs d;
+        d.answer(MsgAnswer::Yes, confirm(i.app), Title);
+        d.answer(MsgAnswer::OK,
+                 holder == "--shared" ? "Zandrel Tofmaar is nog geopend in deze map:\r\n      " + i.app
+                                            + "\r\n\r\nSluit het programma en probeer het dan opnieuw."
+                                      : "Setup of het verwijderprogramma wordt al uitgevoerd voor deze map:\r\n      " + i.app
+                                            + "\r\n\r\nWacht tot dat klaar is en probeer het dan opnieuw.",
+                 Title);
+        Uninst::Main(i.app);
+        VERIFY_DIALOGS(d);
+        QCOMPARE(d.shown[1].style, 48);
+        QCOMPARE(i.box.everything(), before);
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(30000));
+    }
+
+    // A folder that another run emptied between uninst's first look and its lock is no installation
+    // any more: uninst says so, never that it removed it.
+    void aFolderEmptiedBeforeTheLockIsNoSuccess()
+    {
+        InstalledFolder i;
+        bool otherRan = false, once = false;
+        setBeforeLockHook([&] {
+            if (std::exchange(once, true)) return; // the other run's own look
+            otherRan = Uninstall(i.app).result == UninstallOutcome::Result::Removed;
+        });
+        ScriptedDialogs d;
+        d.answer(MsgAnswer::Yes, confirm(i.app), Title);
+        d.answer(MsgAnswer::OK, notDone(i.app) + i.app + " (geen programmamap van Zandrel Tofmaar)", Title);
+        Uninst::Main(i.app);
+        setBeforeLockHook(nullptr);
+        QVERIFY(otherRan);
+        VERIFY_DIALOGS(d);
+        QCOMPARE(i.left(), QStringList({"EMail.log", "Project.tof", "eigen.doc"}));
+    }
+
+    // A lock file that cannot lock (a link, a FIFO, a folder in its place), a link in place of the
+    // registry store or its folder, or of the components' list or folder: uninst names it and
+    // removes nothing, and what the link leads to stays as it was.
+    void aPlaceThatIsNotUninstsOwnStopsIt_data()
+    {
+        QTest::addColumn<QString>("place"); // below the sandbox home
+        QTest::addColumn<QString>("what");  // "link", "fifo", "folder"
+        QTest::newRow("lock file: link") << "Zandrel Tofmaar/.zantof.lock" << "link";
+        QTest::newRow("lock file: FIFO") << "Zandrel Tofmaar/.zantof.lock" << "fifo";
+        QTest::newRow("lock file: folder") << "Zandrel Tofmaar/.zantof.lock" << "folder";
+        QTest::newRow("registry store") << ".config/ZanTof/registry.json" << "link";
+        QTest::newRow("registry folder") << ".config/ZanTof" << "link";
+        QTest::newRow("components' list") << ".local/share/ZanTof/components/installations.lst" << "link";
+        QTest::newRow("components folder") << ".local/share/ZanTof/components" << "link";
+    }
+    void aPlaceThatIsNotUninstsOwnStopsIt()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, what);
+        InstalledFolder i;
+        const QString path = i.box.home() + "/" + place, elsewhere = i.box.root() + "/elders/" + QFileInfo(place).fileName();
+        if (what == "link") {
+            // What was there moves behind the link, as a user's dotfiles do.
+            QDir().mkpath(i.box.root() + "/elders");
+            if (!QFileInfo::exists(path)) writeFile(path, "van de gebruiker");
+            QVERIFY(QDir().rename(path, elsewhere));
+            QVERIFY(QFile::link(elsewhere, path));
+        } else {
+            QVERIFY(makeOddFile(path, what));
+        }
+        const TreeState before = treeState(i.box.root());
+        ScriptedDialogs d;
+        d.answer(MsgAnswer::Yes, confirm(i.app), Title);
+        d.answer(MsgAnswer::OK,
+                 "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of een "
+                 "gewone map. Dit is dat niet:\r\n      "
+                     + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.",
+                 Title);
+        QVERIFY(endsWithin(30000, [&] { Uninst::Main(i.app); }));
+        VERIFY_DIALOGS(d);
+        QCOMPARE(d.shown[1].style, 48);
+        QCOMPARE(treeState(i.box.root()), before);
+    }
+
     // A list of 100,000 names, as a hand-edited one could be: the time grows with the list, only the
     // package's names go, and the window shows before the first file goes. The files it names beyond
     // the package are the user's: they all stay.
