@@ -59,8 +59,12 @@ inline Run runInstalled(const QString &program, const QString &folder, const QSt
     if (p.waitForFinished(waitMs)) {
         run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     } else {
-        p.kill();
-        p.waitForFinished(10000);
+        // Ended as a session's end ends it, so that it can clean up after itself; killed if it does not.
+        p.terminate();
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(10000);
+        }
     }
     QFile f(log);
     if (f.open(QIODevice::ReadOnly)) run.boxes = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -7,8 +7,11 @@
 #include "setup/Registry.h"
 #include "setup/ShellLink.h"
 #include "setup/SetupFiles.h"
+#include "TreeState.h"
 
 #include <QProcess>
+
+#include <csignal>
 
 namespace {
 // The uninstaller's boxes as the box spy records them: "title|text", line ends as "\\n".
@@ -99,6 +102,42 @@ void onlyTheUsersFilesStay(const Wizard &z, const QStringList &mine)
         for (QString path = target + "/" + name; path != target && !kept.contains(path); path = QFileInfo(path).path()) kept << path;
     QCOMPARE(sorted(z.box.everything()), clean(z.box, kept));
     for (const QString &name : mine) QCOMPARE(readFile(target + "/" + name), QByteArray("mine"));
+}
+
+// A setup started in `folder` with the box spy (every box answered OK) and a temporary folder of its
+// own, and sent `signal` once it has made its folder there (or ended without). How it ended, what
+// it showed, and what of its own it left in that temporary folder.
+struct Stopped {
+    bool started = false; // it made its temporary folder
+    int exitCode = -1;    // -2: it did not end normally
+    QStringList boxes, left;
+};
+Stopped stopOnceStarted(const QString &setup, const QString &folder, const QStringList &arguments, int signal)
+{
+    QTemporaryDir temporary, logDir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    env.insert("LD_PRELOAD", BOX_SPY);
+    env.insert("ZANTOF_BOXSPY", logDir.filePath("boxes"));
+    env.insert("ZANTOF_BOXSPY_ANSWERS", "OK");
+    env.insert("TMPDIR", temporary.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(folder);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto own = [&] { return QDir(temporary.path()).entryList({"Setup-*"}, QDir::AllEntries | QDir::Hidden); };
+    Stopped out;
+    p.start(setup, arguments);
+    if (!p.waitForStarted(10000)) return out;
+    out.started = QTest::qWaitFor([&] { return !own().isEmpty() || p.state() == QProcess::NotRunning; }, 30000) && !own().isEmpty();
+    if (p.state() != QProcess::NotRunning) ::kill(pid_t(p.processId()), signal);
+    if (!p.waitForFinished(30000)) p.kill();
+    p.waitForFinished(10000);
+    out.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    out.boxes = QString::fromUtf8(readFile(logDir.filePath("boxes"))).split('\n', Qt::SkipEmptyParts);
+    out.left = own();
+    return out;
 }
 
 // What `file` says of a program.
@@ -413,6 +452,99 @@ private slots:
         const Run yes = runInstalled(uninst, target, {"Yes", "Yes", "OK"}, 20000);
         QCOMPARE(yes.boxes, QStringList({confirm(target), folderQuestion(z.box.applications() + "/Zandrel Tofmaar"), done(target)}));
         QCOMPARE(sorted(z.box.everything()), clean(z.box));
+    }
+
+    // Started through links in a folder of the user's own on the PATH, uninst removes the installation
+    // it really lies in: the user's files beside the links stay, and so do the links themselves.
+    void uninstThroughALinkRemovesItsOwnFolder()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target(), bin = z.box.home() + "/bin", links = z.box.applications() + "/Zandrel Tofmaar";
+        writeFile(bin + "/Kleur.txt", "de kleuren van de gebruiker");
+        QVERIFY(QFile::link(target + "/ZanTof", bin + "/ZanTof"));
+        QVERIFY(QFile::link(target + "/uninst", bin + "/uninst"));
+        const TreeState mine = treeState(bin);
+        const Run run = runInstalled(bin + "/uninst", bin, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        QCOMPARE(treeState(bin), mine);
+        QCOMPARE(sorted(z.box.everything()), clean(z.box, QStringList{bin} + mine.keys()));
+    }
+
+    // The package's setup started through a link takes the archive beside its own file, not the
+    // damaged one beside the link: it shows its first page, and no box.
+    void setupThroughALinkTakesTheArchiveBesideItself()
+    {
+        Sandbox box;
+        const QString bin = box.home() + "/bin", elsewhere = box.root() + "/elders";
+        QDir().mkpath(elsewhere);
+        writeFile(bin + "/ZanTof.zip", "geen archief");
+        QVERIFY(QFile::link(QString(PACKAGE_DIR) + "/setup", bin + "/setup"));
+        const Stopped run = stopOnceStarted(bin + "/setup", elsewhere, {}, SIGTERM);
+        QCOMPARE(run.boxes, QStringList());
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    // While the installed program runs from its folder, uninst and setup into that folder say it is
+    // still open there and write nothing; once it has ended, uninst removes the installation.
+    void theOpenProgramKeepsItsFolder()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(target);
+        program.start(target + "/ZanTof");
+        QVERIFY(program.waitForStarted(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(int(FolderLock::holder(target)), int(FolderLock::Result::InUse), 60000);
+        const QString open = "Zandrel Tofmaar is nog geopend in deze map:\\n      " + target
+                           + "\\n\\nSluit het programma en probeer het dan opnieuw.";
+        const QStringList before = z.box.everything();
+
+        const Run uninst = runInstalled(target + "/uninst", target, {"Yes", "OK"}, 20000);
+        QCOMPARE(uninst.exitCode, 0);
+        QCOMPARE(uninst.boxes, QStringList({confirm(target), "Zandrel Tofmaar verwijderen|" + open}));
+        QCOMPARE(z.box.everything(), before);
+
+        QVERIFY(z.start(PACKAGE_DIR));
+        z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": use it anyway
+        z.dialogs.answer(MsgAnswer::OK, QString(open).replace("\\n", "\r\n"), "Setup");
+        QVERIFY(z.startInstall());
+        VERIFY_DIALOGS(z.dialogs);
+        QVERIFY(!z.s().installing());
+        QCOMPARE(z.s().CurrentStep, 4);
+        QCOMPARE(z.box.everything(), before);
+        saveBoxShots(z.dialogs, "setup-box-nog-geopend");
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+        const Run after = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(after.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        QCOMPARE(sorted(z.box.everything()), clean(z.box));
+    }
+
+    // The package's setup ended by SIGTERM (the session's end) or SIGHUP (its terminal closed) on its
+    // first page ends at once, and leaves no temporary folder of its own behind.
+    void aStopSignalLeavesNoTemporaryFolder_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void aStopSignalLeavesNoTemporaryFolder()
+    {
+        QFETCH(int, signal);
+        Sandbox box;
+        const Stopped run = stopOnceStarted(QString(PACKAGE_DIR) + "/setup", box.root(), {PACKAGE_DIR}, signal);
+        QVERIFY(run.started);
+        QCOMPARE(run.boxes, QStringList());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.left, QStringList());
     }
 
     // Without its list the uninstaller removes what the package holds, and nothing the user made.

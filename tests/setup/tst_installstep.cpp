@@ -8,6 +8,7 @@
 #include "setup/Registry.h"
 #include "setup/SetupFiles.h"
 #include "setup/UnpackHold.h"
+#include "platform/StopSignals.h"
 
 #include "platform/widgets/DutchInterface.h"
 #include "platform/widgets/QtDialogs.h"
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -48,6 +50,15 @@ QList<Item> large(int entries, int size)
         items << Item{QString("IMG/deel%1.bmp").arg(i, 3, 10, QChar('0')), bytes};
     }
     return items + sharedRuntime();
+}
+
+// The part of a tree state at and below `folder`.
+TreeState below(const TreeState &tree, const QString &folder)
+{
+    TreeState out;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+        if (it.key() == folder || it.key().startsWith(folder + "/")) out.insert(it.key(), it.value());
+    return out;
 }
 
 int filesBelow(const QString &folder)
@@ -239,6 +250,67 @@ private slots:
         QVERIFY(!QFileInfo::exists(z.target() + "/.zantof.lock"));
     }
 
+    // A place setup would write that is not its own: a link in the place of a menu entry (the user's
+    // notes behind it), the menu folder, the registry store or its folder, the components' folder, list
+    // or runtime; or what is no file (the lock file a FIFO, a folder or a link, the file list a FIFO).
+    // "Installeren" names it and writes nothing anywhere, the ready page stays; once it is out of the
+    // way setup installs, and what the link led to is as it was.
+    void aPlaceThatIsNotSetupsOwnIsNamed_data()
+    {
+        QTest::addColumn<QString>("place"); // below the sandbox home
+        QTest::addColumn<QString>("what");  // "file link", "folder link" (to the user's own elsewhere), "fifo", "folder"
+        const QString menu = ".local/share/applications/Zandrel Tofmaar", target = "Zandrel Tofmaar/";
+        QTest::newRow("menu entry") << menu + "/Zandrel tofmaar.desktop" << "file link";
+        QTest::newRow("uninstaller's menu entry") << menu + "/Verwijder Zandrel tofmaar.desktop" << "file link";
+        QTest::newRow("menu folder") << menu << "folder link";
+        QTest::newRow("registry store") << ".config/ZanTof/registry.json" << "file link";
+        QTest::newRow("registry folder") << ".config/ZanTof" << "folder link";
+        QTest::newRow("components folder") << ".local/share/ZanTof" << "folder link";
+        QTest::newRow("components' list") << ".local/share/ZanTof/components/installations.lst" << "file link";
+        QTest::newRow("shared runtime") << ".local/share/ZanTof/components/libztshare.so" << "file link";
+        QTest::newRow("lock file: link") << target + ".zantof.lock" << "file link";
+        QTest::newRow("lock file: FIFO") << target + ".zantof.lock" << "fifo";
+        QTest::newRow("lock file: folder") << target + ".zantof.lock" << "folder";
+        QTest::newRow("file list: FIFO") << target + "uninst.lst" << "fifo";
+    }
+    void aPlaceThatIsNotSetupsOwnIsNamed()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, what);
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime());
+        const QString path = z.box.home() + "/" + place, elsewhere = z.box.root() + "/elders/" + QFileInfo(place).fileName();
+        QDir().mkpath(z.target());
+        QDir().mkpath(QFileInfo(path).path());
+        if (what.endsWith("link")) {
+            writeFile(what == "file link" ? elsewhere : elsewhere + "/eigen.txt", "van de gebruiker");
+            QVERIFY(QFile::link(elsewhere, path));
+        } else {
+            QVERIFY(makeOddFile(path, what));
+        }
+        const TreeState before = treeState(z.box.root());
+        QVERIFY(z.start(source));
+        if (place.endsWith("uninst.lst")) z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": use it anyway
+        const QString refusal = "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon "
+                                "bestand of een gewone map. Dit is dat niet:\r\n      "
+                              + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
+        z.dialogs.answer(MsgAnswer::OK, refusal, "Setup");
+        QVERIFY(z.startInstall());
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.dialogs.shown.last().style, 48);
+        QVERIFY(!z.s().installing());
+        QCOMPARE(z.page(), 3);
+        QCOMPARE(treeState(z.box.root()), before);
+        if (QByteArray(QTest::currentDataTag()) == "menu entry") saveBoxShots(z.dialogs, "setup-box-koppeling");
+
+        QVERIFY(QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path));
+        z.s().CmdInstall->click();
+        QVERIFY(z.waitForInstall());
+        QVERIFY(z.alive());
+        QCOMPARE(z.s().CurrentStep, 5);
+        QCOMPARE(below(treeState(z.box.root()), z.box.root() + "/elders"), below(before, z.box.root() + "/elders"));
+    }
+
     // Two real setups into one folder: the second, started while the first is mid-unpack (held there
     // while the second runs), is refused with its message, writes nothing and stays on its ready page;
     // given up there it removes nothing of the first, which then completes.
@@ -372,6 +444,56 @@ private slots:
         QCOMPARE(z.s().ProgressBar1->value(), 100);
         QCOMPARE(readFileList(z.target() + "/uninst.lst").value().size(), 3 + entries + 2);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
+    }
+
+    // SIGTERM as the session ends, or SIGHUP, on the ready page or while the files are unpacked:
+    // setup ends as on "Annuleren" answered with Yes, without a box, and leaves nothing of its own:
+    // not the target folder the target page made, not a file it unpacked, not its lock.
+    void aStopSignalCancelsAsAnsweredYes_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("unpacking");
+        QTest::newRow("SIGTERM on the ready page") << SIGTERM << false;
+        QTest::newRow("SIGTERM while unpacking") << SIGTERM << true;
+        QTest::newRow("SIGHUP while unpacking") << SIGHUP << true;
+    }
+    void aStopSignalCancelsAsAnsweredYes()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, unpacking);
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime());
+        const TreeState before = treeState(z.box.root());
+        QSemaphore handled;
+        const StopSignals stopSignals([&] {
+            handled.release();
+            z.s().stopFromOutside();
+        });
+        // The worker, in the sync of its first file, is signalled and waits until the window has
+        // taken the signal: the stop comes while it unpacks.
+        std::atomic<int> synced = 0;
+        if (unpacking)
+            setWriteSyncHook([&](const QString &, int) {
+                if (synced++ != 0) return;
+                ::kill(::getpid(), signal);
+                handled.tryAcquire(1, 60000);
+            });
+        QVERIFY(z.start(source));
+        if (unpacking) {
+            QVERIFY(z.install());
+        } else {
+            for (int step = 1; step < 4; ++step) z.next();
+            QCOMPARE(z.s().CurrentStep, 4);
+            QVERIFY(QFileInfo(z.target()).isDir());
+            ::kill(::getpid(), signal);
+            QTRY_COMPARE_WITH_TIMEOUT(z.ended, 1, 30000);
+        }
+        setWriteSyncHook(nullptr);
+        QCOMPARE(z.ended, 1);
+        QCOMPARE(synced > 0, unpacking);
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(treeState(z.box.root()), before);
+        QCOMPARE(QDir::currentPath(), z.startFolder);
     }
 
     // Under the exit question the unpack is held: the worker, let go inside a file just after the
