@@ -77,6 +77,29 @@ private slots:
         QVERIFY(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made).accepted);
     }
 
+    // A target that is itself a link (to a folder of the user's elsewhere) would put the program there:
+    // refused, named, and nothing written behind it. A link above the target is the user's own way to
+    // the folder, and stays usable.
+    void aTargetThatIsALinkIsRefused()
+    {
+        Sandbox box;
+        const QString elsewhere = box.root() + "/elders", target = box.home() + "/Zandrel Tofmaar";
+        QDir().mkpath(elsewhere);
+        QVERIFY(QFile::link(elsewhere, target));
+        const QStringList before = box.everything();
+        QStringList made;
+        const TargetFolderCheck check = ValidateTargetFolder(target, made, {[](const QString &) { return true; }, {}});
+        QVERIFY(!check.accepted);
+        QCOMPARE(check.notMade, "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon "
+                                "bestand of een gewone map. Dit is dat niet:\r\n      "
+                                    + target + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.");
+        QCOMPARE(box.everything(), before);
+        QVERIFY(made.isEmpty());
+        QVERIFY(QFile::link(box.home(), box.root() + "/naar-huis"));
+        QVERIFY(ValidateTargetFolder(box.root() + "/naar-huis/Tofmaar", made).accepted);
+        QVERIFY(QFileInfo(box.home() + "/Tofmaar").isDir());
+    }
+
     // Where this user may not write: an existing read-only folder, with files or without, and a new
     // folder below one. The message names the folder that refuses; nothing is made, nothing asked.
     void aFolderThisUserCannotWrite_data()
