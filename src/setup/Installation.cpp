@@ -76,6 +76,7 @@ QString Installation::placeRefusal(const QString &menuName, const QStringList &f
                                           {folder_ + "/" + Installed::MadeFolders, false},
                                           {system, true},
                                           {componentUsersFile(), false},
+                                          {madeBaseFoldersFile(), false},
                                           {QFileInfo(registryFile()).path(), true},
                                           {registryFile(), false},
                                           {menu, true},

@@ -49,7 +49,7 @@ public:
     QString lockRefusal() const { return lockRefusal_; }
     // Once locked: the first place this run would write that is no place of its own (SetupFiles.h),
     // for a message box; "" when all are. Its lists in the program folder, the components with their
-    // list (the files of SYS among `files`, the archive's), the registry store, and the menu folder
+    // lists (the files of SYS among `files`, the archive's), the registry store, and the menu folder
     // `menuName` with its two entries. When one is refused it lets go of the lock: nothing is written.
     QString placeRefusal(const QString &menuName, const QStringList &files);
     // Unpacks `archive` into the locked folder, then copies and registers the components, on a thread
