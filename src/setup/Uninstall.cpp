@@ -24,8 +24,6 @@
 #include <sys/stat.h>
 
 namespace {
-std::function<void()> beforeLockHook;
-
 bool present(const QString &path)
 {
     const QFileInfo info(path);
@@ -315,7 +313,8 @@ bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &conf
     return any && all;
 }
 
-void setBeforeLockHook(std::function<void()> hook) { beforeLockHook = std::move(hook); }
+// Weak: a test program links its own (Uninstall.h).
+[[gnu::weak]] void uninstallBeforeLock() {}
 
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress,
                            const RemovalQuestion &removeMenuFolderQuestion)
@@ -345,7 +344,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
              {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
         if (const QString refused = notOwnPlace(path, isFolder, true); !refused.isEmpty())
             return {Result::NotOwnPlace, {refused}, false};
-    if (beforeLockHook) beforeLockHook();
+    uninstallBeforeLock();
     FolderLock lock;
     if (const auto other = unlocked(lock.acquire(app))) return *other;
     // Another run may have finished while the user was asked.

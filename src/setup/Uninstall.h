@@ -49,6 +49,7 @@ struct UninstallOutcome {
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress = {},
                            const RemovalQuestion &removeMenuFolder = {});
 
-// For tests: called as Uninstall is about to take the folder's lock, once it has found an
-// installation there. nullptr lifts it.
-void setBeforeLockHook(std::function<void()> hook);
+// Called as Uninstall is about to take the folder's lock, once it has found an installation there.
+// The program's does nothing; it is a weak definition, so that a test program can link its own
+// (tests/doubles).
+void uninstallBeforeLock();

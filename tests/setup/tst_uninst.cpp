@@ -8,6 +8,7 @@
 #include "setup/Registry.h"
 #include "setup/ShellLink.h"
 #include "setup/Uninstall.h"
+#include "setup/UninstallLock.h"
 #include "setup/SetupFiles.h"
 #include "setup/uninst/RemovalWindow.h"
 #include "platform/widgets/DutchInterface.h"
