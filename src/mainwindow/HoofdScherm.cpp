@@ -124,8 +124,8 @@ void HoofdScherm::MenuHelp() { windowOpener().showHelp(HelpTopic::Main, this); }
 void HoofdScherm::checkSize(int field, bool &cancel)
 {
     const FrameSize size = field == WidthField ? FrameSize::Width : FrameSize::Height;
-    if (const QString problem = checkFrameSize(Project(), size, Num1[field]->value()); !problem.isEmpty()) {
-        MsgBox(problem, MsgStyle::Exclamation, ErrorTitle);
+    if (const Refusal refusal = checkFrameSize(Project(), size, Num1[field]->value())) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         cancel = true;
     }
 }
@@ -135,8 +135,8 @@ void HoofdScherm::checkEMail(bool &cancel)
     // An address not given yet may stay so for now; the send asks for it.
     const TextField *field = Text1[EMailField];
     if (field->text().isEmpty() && !field->edited()) return;
-    if (const QString problem = checkEMailField(field->text()); !problem.isEmpty()) {
-        MsgBox(problem, MsgStyle::Exclamation, "Foutmelding");
+    if (const Refusal refusal = checkEMailField(field->text())) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, "Foutmelding");
         cancel = true;
     }
 }
@@ -386,9 +386,9 @@ void HoofdScherm::Command2_Click(int index)
     FocusedShapeButton = index; // a click gives the button the focus first
     if (helpClick("Command2", index)) return;
     if (!enteredFieldPasses() || !lookUpTypedMark()) return;
-    if (const auto problem = checkSizesForShape(Num1[WidthField]->value(), Num1[HeightField]->value())) {
-        MsgBox(problem->message, MsgStyle::Exclamation, ErrorTitle);
-        Num1[problem->size == FrameSize::Width ? WidthField : HeightField]->setFocus();
+    if (const FrameSizeRefusal refusal = checkSizesForShape(Num1[WidthField]->value(), Num1[HeightField]->value())) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
+        Num1[refusal.size == FrameSize::Width ? WidthField : HeightField]->setFocus();
         return;
     }
     ProjectState &s = Project();

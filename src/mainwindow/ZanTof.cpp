@@ -127,9 +127,8 @@ void ZanTof::Send_Click()
         != MsgAnswer::Yes)
         return;
     if (!main->takeScreenEdits()) return;
-    const QString problem = checkSend(Project());
-    if (!problem.isEmpty()) {
-        MsgBox(problem, MsgStyle::Exclamation, ErrorTitle);
+    if (const Refusal refusal = checkSend(Project())) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         return;
     }
     windowOpener().open(WindowKind::Send, this);

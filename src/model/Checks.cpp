@@ -16,24 +16,24 @@ int16 FirstEmptyCompartment(const ProjectState &state)
     return -1;
 }
 
-QString CheckProject(const ProjectState &state)
+Refusal CheckProject(const ProjectState &state)
 {
-    QString kept;
+    Refusal kept;
     const int count = state.marksInUse();
     for (int i = 0; i < count; ++i) {
         const FrameRecord &m = state.FrameRecords[i];
-        if (m.CountDrawn <= 0) return "Aantal kozijnen onbekend bij merk " + m.Mark;
-        if (m.Width <= 0) return "Kozijnbreedte onbekend bij merk " + m.Mark;
+        if (m.CountDrawn <= 0) return Refusal("Aantal kozijnen onbekend bij merk " + m.Mark);
+        if (m.Width <= 0) return Refusal("Kozijnbreedte onbekend bij merk " + m.Mark);
         // A size the main screen refuses does not reach the factory by way of a project file either.
-        if (!frameSizeAllowed(state, m.Width)) return "Kozijnbreedte ongeldig bij merk " + m.Mark;
-        if (m.Height <= 0) return "Kozijnhoogte onbekend bij merk " + m.Mark;
-        if (!frameSizeAllowed(state, m.Height)) return "Kozijnhoogte ongeldig bij merk " + m.Mark;
-        if (m.ShapeCode.isEmpty()) return "Vorm kozijn onbekend bij merk " + m.Mark;
-        if (m.Compartments.isEmpty()) return "Geen vakken bekend voor merk " + m.Mark;
+        if (!frameSizeAllowed(state, m.Width)) return Refusal("Kozijnbreedte ongeldig bij merk " + m.Mark);
+        if (m.Height <= 0) return Refusal("Kozijnhoogte onbekend bij merk " + m.Mark);
+        if (!frameSizeAllowed(state, m.Height)) return Refusal("Kozijnhoogte ongeldig bij merk " + m.Mark);
+        if (m.ShapeCode.isEmpty()) return Refusal("Vorm kozijn onbekend bij merk " + m.Mark);
+        if (m.Compartments.isEmpty()) return Refusal("Geen vakken bekend voor merk " + m.Mark);
         for (qsizetype j = 0; j < m.Compartments.size(); ++j) {
             if (m.Compartments[j].FillCode.isEmpty()) {
                 // A later mark with an empty compartment takes over the message.
-                kept = QString("Geen vakvulling opgegeven voor vak: %1 van merk ").arg(j + 1) + m.Mark;
+                kept = Refusal(QString("Geen vakvulling opgegeven voor vak: %1 van merk ").arg(j + 1) + m.Mark);
                 break;
             }
         }
@@ -41,34 +41,34 @@ QString CheckProject(const ProjectState &state)
     return kept;
 }
 
-QString checkSend(const ProjectState &state)
+Refusal checkSend(const ProjectState &state)
 {
     const PersonalData &personal = state.Personal;
-    const QString problem = CheckProject(state);
-    if (!problem.isEmpty()) return "De tekening(en) kunnen niet verzonden worden !\r\n\r\n" + problem;
-    if (personal.EMail.trimmed().isEmpty()) return "U heeft uw e-mail adres niet ingevuld !";
+    if (const Refusal marks = CheckProject(state))
+        return Refusal("De tekening(en) kunnen niet verzonden worden !\r\n\r\n" + marks.message());
+    if (personal.EMail.trimmed().isEmpty()) return Refusal("U heeft uw e-mail adres niet ingevuld !");
     if (personal.MailServer.trimmed().isEmpty())
-        return "U heeft geen uitgaande mailserver (smtp) opgegeven !\r\n\r\nRaadpleeg uw provider gegevens of kijk bij "
-               "uw account gegevens in uw e-mail programma (Bijv. Outlook)";
+        return Refusal("U heeft geen uitgaande mailserver (smtp) opgegeven !\r\n\r\nRaadpleeg uw provider gegevens of "
+                       "kijk bij uw account gegevens in uw e-mail programma (Bijv. Outlook)");
     return {};
 }
 
-QString checkFrameSize(const ProjectState &state, FrameSize size, int value)
+Refusal checkFrameSize(const ProjectState &state, FrameSize size, int value)
 {
     if (frameSizeAllowed(state, value)) return {};
-    return size == FrameSize::Width ? "Ongeldige breedte opgegeven !" : "Ongeldige hoogte opgegeven !";
+    return Refusal(size == FrameSize::Width ? "Ongeldige breedte opgegeven !" : "Ongeldige hoogte opgegeven !");
 }
 
-std::optional<FrameSizeProblem> checkSizesForShape(int width, int height)
+FrameSizeRefusal checkSizesForShape(int width, int height)
 {
-    if (width == 0) return FrameSizeProblem{FrameSize::Width, "Ongeldige breedte van het kozijn !"};
-    if (height == 0) return FrameSizeProblem{FrameSize::Height, "Ongeldige hoogte van het kozijn !"};
-    return std::nullopt;
+    if (width == 0) return {FrameSize::Width, "Ongeldige breedte van het kozijn !"};
+    if (height == 0) return {FrameSize::Height, "Ongeldige hoogte van het kozijn !"};
+    return {};
 }
 
-QString checkEMailField(const QString &text)
+Refusal checkEMailField(const QString &text)
 {
     // Blanks around the address are no fault: the mail takes them off.
     if (text.contains('.') && isPlainMailAddress(text.trimmed())) return {};
-    return "Ongeldig e-mail adres !";
+    return Refusal("Ongeldig e-mail adres !");
 }

@@ -25,6 +25,14 @@ void setMarks(ProjectState &s, const QList<FrameRecord> &marks)
     s.FrameRecords = marks;
     s.MarkCount = int16(marks.size());
 }
+
+// What the user is shown: "" when the check passes, else the refusal's message; a refusal that
+// would show nothing never compares equal to a pass.
+QString shown(const Refusal &refusal)
+{
+    if (!refusal) return QString();
+    return refusal.message().isEmpty() ? QStringLiteral("<refused without a message>") : refusal.message();
+}
 }
 
 using Edit = std::function<void(ProjectState &)>;
@@ -145,7 +153,7 @@ private slots:
         QFETCH(QString, message);
         ScopedProject p;
         setMarks(p.state(), marks);
-        QCOMPARE(CheckProject(p.state()), message);
+        QCOMPARE(shown(CheckProject(p.state())), message);
     }
 
     // The main screen's rule for the width and height holds for every mark the send checks, also one
@@ -189,7 +197,7 @@ private slots:
         ScopedProject p;
         p->DefaultFrameThickness = int16(thickness);
         setMarks(p.state(), marks);
-        QCOMPARE(CheckProject(p.state()), message);
+        QCOMPARE(shown(CheckProject(p.state())), message);
     }
 
     void checkProjectLooksOnlyAtMarksInUse()
@@ -197,7 +205,7 @@ private slots:
         ScopedProject p;
         p->FrameRecords = {MarkBuilder()}; // left after the last mark was deleted
         p->MarkCount = 0;
-        QCOMPARE(CheckProject(p.state()), QString());
+        QCOMPARE(shown(CheckProject(p.state())), QString());
     }
 
     void sendChecks_data()
@@ -226,13 +234,13 @@ private slots:
         setMarks(s, {m});
         s.Personal.setField(11, eMail);
         s.Personal.setField(12, server);
-        const QString got = checkSend(s);
+        const QString got = shown(checkSend(s));
         // The marks' own problem follows the heading; CheckProject words it.
         if (!markComplete)
-            QCOMPARE(got, message + CheckProject(s));
+            QCOMPARE(got, message + shown(CheckProject(s)));
         else
             QCOMPARE(got, message);
-        QVERIFY(markComplete || !CheckProject(s).isEmpty());
+        QVERIFY(markComplete || !shown(CheckProject(s)).isEmpty());
     }
 
     // No window: the send check reads the personal data from the project state alone.
@@ -244,11 +252,11 @@ private slots:
                                     "038-1234567", "038-7654321", "Nieuwbouw school", "info@devries.example",
                                     "smtp.devries.example"};
         for (int i = 0; i < values.size(); ++i) p->Personal.setField(i + 2, values[i]);
-        QCOMPARE(checkSend(p.state()), QString());
+        QCOMPARE(shown(checkSend(p.state())), QString());
         p->Personal.MailServer = " ";
-        QVERIFY(checkSend(p.state()).startsWith("U heeft geen uitgaande mailserver (smtp) opgegeven !"));
+        QVERIFY(shown(checkSend(p.state())).startsWith("U heeft geen uitgaande mailserver (smtp) opgegeven !"));
         p->Personal.EMail.clear();
-        QCOMPARE(checkSend(p.state()), QString("U heeft uw e-mail adres niet ingevuld !"));
+        QCOMPARE(shown(checkSend(p.state())), QString("U heeft uw e-mail adres niet ingevuld !"));
     }
 
     // The main screen's width and height as the field is left, against the factory's thickness.
@@ -274,7 +282,7 @@ private slots:
         QFETCH(QString, message);
         ProjectState s;
         s.DefaultFrameThickness = int16(thickness);
-        QCOMPARE(checkFrameSize(s, height ? FrameSize::Height : FrameSize::Width, value), message);
+        QCOMPARE(shown(checkFrameSize(s, height ? FrameSize::Height : FrameSize::Width, value)), message);
     }
 
     // A shape button needs both sizes: the width is asked for first.
@@ -296,11 +304,11 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, field);
         QFETCH(QString, message);
-        const std::optional<FrameSizeProblem> got = checkSizesForShape(width, height);
-        QCOMPARE(got.has_value(), field >= 0);
+        const FrameSizeRefusal got = checkSizesForShape(width, height);
+        QCOMPARE(bool(got), field >= 0);
         if (!got) return;
-        QCOMPARE(got->size, field == 0 ? FrameSize::Width : FrameSize::Height);
-        QCOMPARE(got->message, message);
+        QCOMPARE(got.size, field == 0 ? FrameSize::Width : FrameSize::Height);
+        QCOMPARE(got.message(), message);
     }
 
     // The user's own address as the field is left: a "." and the address rule the mail uses.
@@ -323,7 +331,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, passes);
-        QCOMPARE(checkEMailField(text), passes ? QString() : QString("Ongeldig e-mail adres !"));
+        QCOMPARE(shown(checkEMailField(text)), passes ? QString() : QString("Ongeldig e-mail adres !"));
     }
 };
 
