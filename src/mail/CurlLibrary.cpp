@@ -7,33 +7,22 @@ namespace {
 QString libraryName = QStringLiteral("curl");
 int libraryVersion = 4;
 
-struct Loaded {
-    CurlLibrary api;
-    QString error;
-    bool ok = false;
-};
-
-Loaded load()
+Expected<CurlLibrary> load()
 {
-    Loaded out;
     // The soname itself, straight to the loader: its own reason ("file too short", a missing
     // dependency) is what the user is told, not that of a fallback name that is not there either.
     const QByteArray name = ("lib" + libraryName + ".so." + QString::number(libraryVersion)).toLocal8Bit();
     void *library = ::dlopen(name.constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
         const char *why = ::dlerror();
-        out.error = why ? QString::fromLocal8Bit(why) : QString::fromLocal8Bit(name);
-        return out;
+        return Unexpected(why ? QString::fromLocal8Bit(why) : QString::fromLocal8Bit(name));
     }
-    bool all = true;
+    QString missing; // the first symbol that is not there
     auto resolve = [&](auto &slot, const char *symbol) {
         slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(::dlsym(library, symbol));
-        if (!slot) {
-            all = false;
-            if (out.error.isEmpty()) out.error = QString::fromLatin1(symbol) + " ontbreekt in " + QString::fromLocal8Bit(name);
-        }
+        if (!slot && missing.isEmpty()) missing = QString::fromLatin1(symbol) + " ontbreekt in " + QString::fromLocal8Bit(name);
     };
-    CurlLibrary &a = out.api;
+    CurlLibrary a;
     resolve(a.global_init, "curl_global_init");
     resolve(a.easy_init, "curl_easy_init");
     resolve(a.easy_setopt, "curl_easy_setopt");
@@ -43,24 +32,21 @@ Loaded load()
     resolve(a.easy_strerror, "curl_easy_strerror");
     resolve(a.slist_append, "curl_slist_append");
     resolve(a.slist_free_all, "curl_slist_free_all");
-    if (!all) {
+    if (!missing.isEmpty()) {
         ::dlclose(library);
-        return out;
+        return Unexpected(missing);
     }
-    if (const CURLcode rc = a.global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
-        out.error = QString::fromLatin1(a.easy_strerror(rc));
-        return out;
-    }
-    out.ok = true;
-    return out;
+    if (const CURLcode rc = a.global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK)
+        return Unexpected(QString::fromLatin1(a.easy_strerror(rc)));
+    return a;
 }
 }
 
-const CurlLibrary *CurlLibrary::get(QString *why)
+Expected<const CurlLibrary *> CurlLibrary::get()
 {
-    static Loaded once = load();
-    if (!once.ok && why) *why = once.error;
-    return once.ok ? &once.api : nullptr;
+    static const Expected<CurlLibrary> once = load();
+    if (!once) return Unexpected(once.error());
+    return &*once;
 }
 
 void CurlLibrary::setLibrary(const QString &name, int version)

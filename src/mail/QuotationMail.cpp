@@ -122,26 +122,25 @@ private:
 };
 }
 
-bool WriteMailLog(const MailLogRecord &record, QString *error)
+Expected<void> WriteMailLog(const MailLogRecord &record)
 {
     const MailLogLock lock;
-    if (!lock.held) {
-        if (error) *error = lock.refusal;
-        return false;
-    }
+    if (!lock.held) return Unexpected(lock.refusal);
     const QString existing = findFile(MailLogName);
     const QString path = existing.isEmpty() ? MailLogName : existing;
     QByteArray bytes;
+    QString error;
     if (!existing.isEmpty()) {
         // A log that is no regular file (a FIFO would never answer) or is too large is not appended to.
-        std::optional<QByteArray> read = readRegularFile(existing, error);
-        if (!read) return false;
+        std::optional<QByteArray> read = readRegularFile(existing, &error);
+        if (!read) return Unexpected(error);
         bytes = std::move(*read);
         // A log that someone ended without a line end still gets its own line for this record.
         if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
     }
     bytes += toCp1252(record.line()) + "\r\n";
-    return writeBytes(path, bytes, error);
+    if (!writeBytes(path, bytes, &error)) return Unexpected(error);
+    return {};
 }
 
 bool removeMailLog()

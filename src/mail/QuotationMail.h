@@ -2,6 +2,7 @@
 // The quotation request as the send window composes it, and the mail log "EMail.log" that records
 // every attempt: one line "number of drawings;address;DD-MM-YYYY;HH:MM;status" each.
 #include "model/PersonalData.h"
+#include "platform/Expected.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,9 +40,9 @@ struct MailLogRecord {
 };
 
 // Appends the record to "EMail.log" in the current folder, under the lock from the read to the
-// rename, so that no other program's line is lost. False, with the reason in `error`, when the log
-// could not be written or is no regular file of a sane size; the old log is then left whole.
-bool WriteMailLog(const MailLogRecord &record, QString *error = nullptr);
+// rename, so that no other program's line is lost. Not written (the reason why) when the log could
+// not be written or is no regular file of a sane size; the old log is then left whole.
+Expected<void> WriteMailLog(const MailLogRecord &record);
 
 // Deletes "EMail.log" under the same lock; false when it is still there or the lock is not had.
 // A missing log is no error.

@@ -40,10 +40,9 @@ bool QuotationSend::run(ProjectState &state)
 void QuotationSend::log(const ProjectState &state, const QString &status)
 {
     const MailLogRecord record{state.MarkCount, state.FactoryEMail, Now(), status};
-    QString error;
-    if (!WriteMailLog(record, &error))
-        MsgBox("Het logbestand " + MailLogName + " kan niet worden bijgewerkt !\r\n\r\n" + error, MsgStyle::Exclamation,
-               ErrorTitle);
+    if (const Expected<void> written = WriteMailLog(record); !written)
+        MsgBox("Het logbestand " + MailLogName + " kan niet worden bijgewerkt !\r\n\r\n" + written.error(),
+               MsgStyle::Exclamation, ErrorTitle);
 }
 
 bool QuotationSend::clearLog()

@@ -249,9 +249,9 @@ TransportResult SmtpTransport::send(const QString &sender, const QStringList &re
     int port = 0;
     if (!splitServer(server, host, port))
         return {false, CURLE_URL_MALFORMAT, "Ongeldige mailserver: " + server};
-    QString why;
-    const CurlLibrary *curl = CurlLibrary::get(&why);
-    if (!curl) return {false, CURLE_FAILED_INIT, "SMTP kan niet gestart worden: " + why};
+    const Expected<const CurlLibrary *> curl = CurlLibrary::get();
+    if (!curl) return {false, CURLE_FAILED_INIT, "SMTP kan niet gestart worden: " + curl.error()};
+    const CurlLibrary &api = **curl;
 
     // The session runs on a thread of its own, so that the windows keep painting and the progress
     // shows while the server takes its time; its reports come back to this thread as queued calls.
@@ -265,7 +265,7 @@ TransportResult SmtpTransport::send(const QString &sender, const QStringList &re
             QMetaObject::invokeMethod(&receiver, [&progress, sent, total] { progress(sent, total); }, Qt::QueuedConnection);
     };
     std::thread worker([&] {
-        result = session(*curl, host, port, login, password, sender, recipients, transfer);
+        result = session(api, host, port, login, password, sender, recipients, transfer);
         done = true;
         QMetaObject::invokeMethod(&receiver, [] {}, Qt::QueuedConnection); // wakes the wait below
     });

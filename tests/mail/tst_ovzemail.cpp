@@ -88,8 +88,8 @@ private slots:
         const QDateTime when(QDate(2026, 12, 7), QTime(9, 5, 0));
         QByteArray log;
         for (const Case &c : cases) {
-            QString error;
-            QVERIFY2(WriteMailLog({c.count, c.address, when, c.status}, &error), qPrintable(error));
+            const Expected<void> written = WriteMailLog({c.count, c.address, when, c.status});
+            QVERIFY2(written, qPrintable(written.error()));
             log += c.line + "\r\n";
         }
         QCOMPARE(folder.read("EMail.log"), log);
