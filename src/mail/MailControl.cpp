@@ -60,8 +60,8 @@ void MailControl::send()
             files << p.file;
     }
     QStringList envelope;
-    if (const auto fault = m.attachAndCheck(files, Mime::splitAddresses(BlindCopy), envelope))
-        return fail(fault->number, fault->description);
+    if (const MailFault fault = m.attachAndCheck(files, Mime::splitAddresses(BlindCopy), envelope))
+        return fail(fault.number, fault.message());
 
     const QByteArray message = m.render();
     BoundaryNumber = m.boundaryNumber;

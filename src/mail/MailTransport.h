@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+// No Expected<void>: a failure carries, beside its words, the number the mail paths report with them.
 struct TransportResult {
     bool sent = false;
     int code = 0;  // the server's reply code, or the transport's own error number

@@ -246,7 +246,7 @@ QString Mime::messageId(const QDateTime &when)
         .arg(nextUnique(), 20, 10, zero);
 }
 
-std::optional<MailFault> Mime::readAttachment(const QString &path, MimeAttachment &out)
+MailFault Mime::readAttachment(const QString &path, MimeAttachment &out)
 {
     QFile file;
     if (!QFileInfo(path).isFile()) return MailFault{MailFaults::FileNotFound, "Bestand niet gevonden: " + path};
@@ -256,14 +256,14 @@ std::optional<MailFault> Mime::readAttachment(const QString &path, MimeAttachmen
     out.data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return MailFault{MailFaults::FileUnreadable, "Bestand kan niet gelezen worden: " + path};
-    return std::nullopt;
+    return {};
 }
 
-std::optional<MailFault> Mime::checkAddresses(const QStringList &addresses)
+MailFault Mime::checkAddresses(const QStringList &addresses)
 {
     for (const QString &a : addresses)
         if (!isSafeAddress(a)) return MailFault{MailFaults::BadAddress, "Ongeldig e-mail adres: " + headerSafe(a)};
-    return std::nullopt;
+    return {};
 }
 
 void MimeMessage::stamp(const QDateTime &now, bool confirm, const QString &confirmTo)
@@ -277,12 +277,11 @@ void MimeMessage::stamp(const QDateTime &now, bool confirm, const QString &confi
     }
 }
 
-std::optional<MailFault> MimeMessage::attachAndCheck(const QStringList &files, const QStringList &blindCopies,
-                                                     QStringList &envelope)
+MailFault MimeMessage::attachAndCheck(const QStringList &files, const QStringList &blindCopies, QStringList &envelope)
 {
     for (const QString &path : files) {
         MimeAttachment a;
-        if (auto fault = Mime::readAttachment(path, a)) return fault;
+        if (MailFault fault = Mime::readAttachment(path, a)) return fault;
         attachments << a;
     }
     envelope = to + cc + blindCopies;

@@ -1,12 +1,26 @@
 #pragma once
 // The one MIME writer of the three mail paths: CRLF line ends, a quoted-printable UTF-8 text part and
 // base64 attachments. Header values are cleaned here, so no caller can slip a line into the header.
+#include "platform/Refusal.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
+
+// A failure inside a send that is not the server's answer: a file that cannot be attached, an address
+// that cannot go into the message, a send without a message. A refusal with the error number that the
+// mail paths report beside its message.
+struct [[nodiscard]] MailFault : Refusal {
+    MailFault() = default; // no fault
+    MailFault(int number, QString description) : Refusal(std::move(description)), number(number) {}
+    int number = 0;
+};
+
+namespace MailFaults {
+enum : int { BadAddress = 5, FileNotFound = 53, FileUnreadable = 57, NoMessage = 91 };
+}
 
 struct MimeAttachment {
     QString fileName; // bare name, as the disposition shows it
@@ -32,25 +46,13 @@ struct MimeMessage {
     void stamp(const QDateTime &now, bool confirm, const QString &confirmTo);
     // Reads the files in as attachments and checks the sender and every recipient. `envelope` gets
     // the recipients of the SMTP envelope: To, Cc, then the blind copies.
-    std::optional<struct MailFault> attachAndCheck(const QStringList &files, const QStringList &blindCopies,
-                                                   QStringList &envelope);
+    MailFault attachAndCheck(const QStringList &files, const QStringList &blindCopies, QStringList &envelope);
     // The message as it goes over the wire. A boundary that occurs in the text is replaced by the
     // next Mime::boundaryNumber() until it no longer does (the chosen one is kept). Every header line
     // is folded at its blanks within 78 characters (76 with an encoded-word) where they allow it,
     // and none is longer than 998.
     QByteArray render();
 };
-
-// A failure inside a send that is not the server's answer: a file that cannot be attached, an address
-// that cannot go into the message, a send without a message.
-struct MailFault {
-    int number = 0;
-    QString description;
-};
-
-namespace MailFaults {
-enum : int { BadAddress = 5, FileNotFound = 53, FileUnreadable = 57, NoMessage = 91 };
-}
 
 namespace Mime {
 // A number for a boundary: the whole part of a pseudo-random value in [0, 1) times 10^11. The
@@ -79,9 +81,9 @@ QStringList splitAddresses(const QString &list);
 // The text after the last "\" or "/", or the whole text when there is none.
 QString bareFileName(const QString &path);
 // The file's bytes under its bare name; a fault when it is missing or cannot be read.
-std::optional<MailFault> readAttachment(const QString &path, MimeAttachment &out);
+MailFault readAttachment(const QString &path, MimeAttachment &out);
 // Every address of the list passes isSafeAddress; otherwise the fault names the first one that does not.
-std::optional<MailFault> checkAddresses(const QStringList &addresses);
+MailFault checkAddresses(const QStringList &addresses);
 
 QByteArray quotedPrintable(const QString &text);
 QByteArray base64Lines(const QByteArray &data);

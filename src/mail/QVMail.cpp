@@ -168,11 +168,11 @@ bool QVMail::sendThroughSendmail(const QString &address)
 {
     if (!OutlookItem) return sendErrorHandler({MailFaults::NoMessage, "Geen bericht aangemaakt"});
     OutlookItem->ReadReceiptRequested = Confirm;
-    const std::optional<MailFault> fault = OutlookItem->Send(From, address);
+    const MailFault fault = OutlookItem->Send(From, address);
     // The program ends with every message; QuitOutlook has nothing left to close.
     OutlookItem.reset();
     OutlookApp = false;
-    if (fault) return sendErrorHandler(*fault);
+    if (fault) return sendErrorHandler(fault);
     return SendOk;
 }
 
@@ -203,7 +203,7 @@ bool QVMail::sendErrorHandler(const MailFault &fault)
     ++ErrorCount;
     emit EMailError();
     addFault("Er is een fout opgetreden tijdens het versturen van de e-mail naar " + RecipAddress.toLower()
-                    + "\r\n(Foutcode: " + QString::number(fault.number) + ": " + fault.description + ")",
+                    + "\r\n(Foutcode: " + QString::number(fault.number) + ": " + fault.message() + ")",
                 ErrorTitle);
     return false;
 }

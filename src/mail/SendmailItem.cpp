@@ -3,7 +3,7 @@
 #include "MailTransport.h"
 #include "platform/Clock.h"
 
-std::optional<MailFault> SendmailItem::Send(const QString &fromName, const QString &fromAddress)
+MailFault SendmailItem::Send(const QString &fromName, const QString &fromAddress)
 {
     MimeMessage m;
     m.from = Mime::fromHeader(fromName, fromAddress);
@@ -16,10 +16,10 @@ std::optional<MailFault> SendmailItem::Send(const QString &fromName, const QStri
     m.multipart = !Attachments.isEmpty();
     if (m.multipart) m.boundaryNumber = Mime::boundaryNumber();
     QStringList envelope;
-    if (auto fault = m.attachAndCheck(Attachments, Mime::splitAddresses(BCC), envelope)) return fault;
+    if (MailFault fault = m.attachAndCheck(Attachments, Mime::splitAddresses(BCC), envelope)) return fault;
 
     SendmailTransport program;
     const TransportResult result = program.send(fromAddress, envelope, m.render(), {});
-    if (!result.sent) return MailFault{result.code, result.text};
-    return std::nullopt;
+    if (!result.sent) return {result.code, result.text};
+    return {};
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class SendmailItem {
 public:
@@ -14,5 +13,5 @@ public:
 
     // Builds the message with the given sender and hands it to sendmail; a fault when
     // it could not be built or the program did not take it.
-    std::optional<MailFault> Send(const QString &fromName, const QString &fromAddress);
+    MailFault Send(const QString &fromName, const QString &fromAddress);
 };

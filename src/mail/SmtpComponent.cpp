@@ -28,8 +28,8 @@ void SmtpComponent::Send()
     m.multipart = !files.isEmpty();
     if (m.multipart) m.boundaryNumber = Mime::boundaryNumber();
     QStringList envelope;
-    if (const auto fault = m.attachAndCheck(files, splitList(BlindCopies, ListSeparator), envelope)) {
-        if (SendFailed) SendFailed(fault->description);
+    if (const MailFault fault = m.attachAndCheck(files, splitList(BlindCopies, ListSeparator), envelope)) {
+        if (SendFailed) SendFailed(fault.message());
         return;
     }
 

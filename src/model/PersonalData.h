@@ -70,7 +70,8 @@ const QStringList &mailMethodNames();
 // The method at list index `index`; None for -1 and for an index out of range.
 MailMethodKind mailMethodAt(int index);
 
-// PersGeg.Txt: the eleven fields one to a line, then the mail method's list index.
+// PersGeg.Txt: the eleven fields one to a line, then the mail method's list index. No Expected: the
+// fields can come with a warning (a line longer than its field holds).
 struct PersonalDataFile {
     QStringList fields;             // as many as the file holds, at most eleven
     std::optional<MailMethodKind> mailMethod; // nullopt: none selected (a short file, or no method's index)
