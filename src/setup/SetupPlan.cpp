@@ -2,7 +2,7 @@
 
 #include "Installation.h"
 #include "Installed.h"
-#include "Registry.h"
+#include "RegistryStore.h"
 #include "FolderPaths.h"
 #include "SystemInfo.h"
 #include "Uninstall.h"

@@ -2,7 +2,7 @@
 // What the wizard decides without a window: the checks before its first page, the installation in
 // another folder that the target page names, the Start-menu page's check and the Start-menu name of a
 // browsed folder. The wizard asks the questions and shows the refusals.
-#include "setup/ZanSetup.h"
+#include "setup/FolderChecks.h"
 
 #include <QString>
 #include <QStringList>

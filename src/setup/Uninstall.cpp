@@ -4,7 +4,7 @@
 #include "FolderLock.h"
 #include "FolderPaths.h"
 #include "Installed.h"
-#include "Registry.h"
+#include "RegistryStore.h"
 #include "SetupFiles.h"
 #include "ShellLink.h"
 #include "SystemInfo.h"

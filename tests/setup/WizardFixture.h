@@ -4,7 +4,7 @@
 #include "OtherUser.h"
 #include "SetupSandbox.h"
 #include "TestSupport.h"
-#include "setup/Register.h"
+#include "setup/ComponentRegistration.h"
 #include "setup/RegistrationProgram.h"
 #include "setup/wizard/SetupFrm.h"
 #include "platform/widgets/QtDialogs.h"

@@ -27,7 +27,7 @@ private slots:
         QDir::setCurrent(previous);
 
         // A level that is a file cannot become a folder: the message names the path and the error.
-        // Its box is the caller's (tst_foldercheck); here nothing is shown.
+        // Its box is the caller's (tst_folderchecks); here nothing is shown.
         writeFile(dir.path() + "/file", "x");
         const QString below = dir.path() + "/file/sub";
         QCOMPARE(CreateFolderPath(below, false, made), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");

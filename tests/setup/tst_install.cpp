@@ -4,7 +4,7 @@
 #include "WizardFixture.h"
 #include "setup/FolderLock.h"
 #include "setup/Installed.h"
-#include "setup/Registry.h"
+#include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/SetupFiles.h"
 #include "TreeState.h"

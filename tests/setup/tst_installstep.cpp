@@ -5,7 +5,7 @@
 #include "WizardFixture.h"
 #include "WorkerProbes.h"
 #include "setup/Installed.h"
-#include "setup/Registry.h"
+#include "setup/RegistryStore.h"
 #include "setup/SetupFiles.h"
 #include "setup/UnpackHold.h"
 #include "platform/StopSignals.h"

@@ -2,7 +2,7 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/Installed.h"
-#include "setup/Registry.h"
+#include "setup/RegistryStore.h"
 #include "setup/SetupPlan.h"
 #include "setup/ShellLink.h"
 #include "setup/FolderPaths.h"

@@ -5,7 +5,7 @@
 #include "OtherUser.h"
 #include "setup/FolderLock.h"
 #include "setup/Installed.h"
-#include "setup/Registry.h"
+#include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/Uninstall.h"
 #include "setup/UninstallLock.h"

@@ -3,8 +3,8 @@
 #include "WizardFixture.h"
 #include "WorkerProbes.h"
 #include "setup/Installed.h"
-#include "setup/Register.h"
-#include "setup/Registry.h"
+#include "setup/ComponentRegistration.h"
+#include "setup/RegistryStore.h"
 #include "setup/SetupFiles.h"
 #include "setup/SystemInfo.h"
 

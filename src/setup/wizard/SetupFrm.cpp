@@ -4,7 +4,7 @@
 #include "setup/FolderPaths.h"
 #include "setup/Installed.h"
 #include "setup/SystemInfo.h"
-#include "setup/ZanSetup.h"
+#include "setup/FolderChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 

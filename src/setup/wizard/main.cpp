@@ -1,5 +1,5 @@
 #include "setup/Installed.h"
-#include "setup/Register.h"
+#include "setup/ComponentRegistration.h"
 #include "setup/SystemInfo.h"
 #include "setup/wizard/SetupFrm.h"
 #include "platform/StopSignals.h"

@@ -1,6 +1,6 @@
 #include "RegistrationProgram.h"
 
-#include "setup/Register.h"
+#include "setup/ComponentRegistration.h"
 
 namespace {
 QString chosen;

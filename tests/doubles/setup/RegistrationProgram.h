@@ -1,6 +1,6 @@
 #pragma once
 // The program that serves a component's registration call for a test program, whose own main cannot
-// serve it. Its registrationProgram (Register.h) takes the place of the program's in every test
+// serve it. Its registrationProgram (ComponentRegistration.h) takes the place of the program's in every test
 // program that uses the call below.
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZanSetup.h"
+#include "FolderChecks.h"
 
 #include "FolderLock.h"
 #include "FolderPaths.h"

@@ -1,7 +1,7 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "OtherUser.h"
-#include "setup/ZanSetup.h"
+#include "setup/FolderChecks.h"
 
 #include <QFileInfo>
 
@@ -14,7 +14,7 @@ const QString Characters = "Mapnamen mogen geen van de volgende tekens bevatten:
 const QString Segments = "De naam van de menu Start map mag niet leeg zijn en geen map . of .. bevatten.";
 }
 
-class TestFolderCheck : public QObject {
+class TestFolderChecks : public QObject {
     Q_OBJECT
 private slots:
     void targetFolder_data()
@@ -277,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFolderCheck)
-#include "tst_foldercheck.moc"
+QTEST_MAIN(TestFolderChecks)
+#include "tst_folderchecks.moc"

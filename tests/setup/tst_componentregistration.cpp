@@ -1,5 +1,5 @@
 #include "SetupSandbox.h"
-#include "setup/Register.h"
+#include "setup/ComponentRegistration.h"
 #include "setup/RegistrationProgram.h"
 
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@
 extern "C" void heldLockTake();
 extern "C" void heldLockGive();
 
-class TestRegister : public QObject {
+class TestComponentRegistration : public QObject {
     Q_OBJECT
 private slots:
     // The test program is no setup: the registration starts the real one.
@@ -129,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegister)
-#include "tst_register.moc"
+QTEST_MAIN(TestComponentRegistration)
+#include "tst_componentregistration.moc"

@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "RegistryStore.h"
 
 #include "FolderPaths.h"
 #include "SetupFiles.h"

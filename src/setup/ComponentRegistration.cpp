@@ -1,4 +1,4 @@
-#include "Register.h"
+#include "ComponentRegistration.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,7 +68,7 @@ int setRegistrationWait(int milliseconds)
 }
 
 // /proc/self/exe is this program even when its file has been moved or replaced meanwhile. Weak: a
-// test program links its own (Register.h).
+// test program links its own (ComponentRegistration.h).
 [[gnu::weak]] QString registrationProgram() { return QStringLiteral("/proc/self/exe"); }
 
 bool isRegistrationCall(int argc, char *argv[])

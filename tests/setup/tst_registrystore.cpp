@@ -1,14 +1,14 @@
 #include "NotAFile.h"
 #include "SetupSandbox.h"
 #include "TestSupport.h"
-#include "setup/Registry.h"
+#include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/FileVersions.h"
 
 #include <QFileInfo>
 #include <QTest>
 
-class TestRegistry : public QObject {
+class TestRegistryStore : public QObject {
     Q_OBJECT
 private slots:
     // A store that cannot be written leaves no empty folders of its own in the home folder.
@@ -150,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegistry)
-#include "tst_registry.moc"
+QTEST_MAIN(TestRegistryStore)
+#include "tst_registrystore.moc"
