@@ -3,27 +3,28 @@
 #include "FolderLock.h"
 #include "FolderPaths.h"
 #include "SetupFiles.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
-QString folderNameRefusal(const QString &text)
+Refusal folderNameRefusal(const QString &text)
 {
     bool refused = text.contains('/') || text.indexOf(':', 2) >= 0;
     for (const QChar c : QStringLiteral("*?\"<>|"))
         refused = refused || text.contains(c);
-    if (refused) return SetupText::FolderNameCharacters;
-    if (holdsControlCharacter(text)) return SetupText::FolderNameControlCharacters;
+    if (refused) return Refusal(SetupText::FolderNameCharacters);
+    if (holdsControlCharacter(text)) return Refusal(SetupText::FolderNameControlCharacters);
     return {};
 }
 
-QString startMenuNameRefusal(const QString &text)
+Refusal startMenuNameRefusal(const QString &text)
 {
-    if (QString refusal = folderNameRefusal(text); !refusal.isEmpty()) return refusal;
+    if (Refusal refusal = folderNameRefusal(text)) return refusal;
     for (const QString &folder : text.split('\\'))
-        if (folder.trimmed().isEmpty() || folder == "." || folder == "..") return SetupText::StartMenuSegments;
+        if (folder.trimmed().isEmpty() || folder == "." || folder == "..") return Refusal(SetupText::StartMenuSegments);
     return {};
 }
 
@@ -44,26 +45,27 @@ bool holdsUserFiles(const QString &folder)
                        [](const QString &name) { return name != Installed::LockFile && !isSetupTemporary(name); });
 }
 
-// Why a target folder can never be a program folder; "" when it can.
-QString targetFolderRefusal(const QString &folder)
+// Why a target folder can never be a program folder.
+Refusal targetFolderRefusal(const QString &folder)
 {
-    if (!folder.startsWith('/') || IsRootFolder(folder)) return SetupText::FolderFormat;
+    if (!folder.startsWith('/') || IsRootFolder(folder)) return Refusal(SetupText::FolderFormat);
     for (const QString &name : folder.split('/', Qt::SkipEmptyParts))
-        if (QString refusal = folderNameRefusal(name); !refusal.isEmpty()) return refusal;
-    if (isHomeFolder(folder)) return SetupText::HomeFolderRefused(QDir::cleanPath(QDir::homePath()));
+        if (Refusal refusal = folderNameRefusal(name)) return refusal;
+    if (isHomeFolder(folder)) return Refusal(SetupText::HomeFolderRefused(QDir::cleanPath(QDir::homePath())));
     // Refused here rather than part-way through the unpacking. What is in the way of making the
     // folder (a file of that name) is left to CreateFolderPath, which names the reason.
     const QString existing = nearestExistingFolder(folder);
-    if (QFileInfo(existing).isDir() && !isFolderWritable(existing)) return SetupText::FolderNotWritable(existing);
+    if (QFileInfo(existing).isDir() && !isFolderWritable(existing)) return Refusal(SetupText::FolderNotWritable(existing));
     return {};
 }
 }
 
-TargetFolderCheck ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask)
+Refusal ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask)
 {
     const QString folder = path.trimmed();
-    if (QString refusal = targetFolderRefusal(folder); !refusal.isEmpty()) return {false, refusal};
-    if (ask.beforeCreating && !ask.beforeCreating(folder)) return {};
-    if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return {false, {}, notMade};
-    return {!holdsUserFiles(folder) || !ask.useFolderWithFiles || ask.useFolderWithFiles()};
+    if (Refusal refusal = targetFolderRefusal(folder)) return refusal;
+    if (ask.beforeCreating && !ask.beforeCreating(folder)) return Refusal::silent();
+    if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return Refusal(notMade, ErrorTitle);
+    if (holdsUserFiles(folder) && ask.useFolderWithFiles && !ask.useFolderWithFiles()) return Refusal::silent();
+    return {};
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The checks of the wizard's target folder and Start-menu folder pages. They return their refusals as
-// the texts the wizard shows, and leave their questions to it.
+// The checks of the wizard's target folder and Start-menu folder pages. They return their refusals,
+// with the texts the wizard shows, and leave their questions to it.
+#include "platform/Refusal.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,21 +43,15 @@ struct TargetFolderQuestions {
     // Asked when the folder holds files other than setup's own.
     std::function<bool()> useFolderWithFiles;
 };
-struct TargetFolderCheck {
-    bool accepted = false;
-    // Why the folder is refused, for the caller to show: "" where a question refused it, or where
-    // the folder could not be made.
-    QString refusal;
-    // Why the folder could not be made, as CreateFolderPath says it: an error message of its own.
-    QString notMade;
-};
 // Accepts an absolute path below the root whose folder names pass folderNameRefusal, that is not
 // the home folder itself and where this user may write, and creates the folder; a folder that holds
 // files is accepted only when the user says so. The folders made are added to `madeFolders`.
-TargetFolderCheck ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask = {});
+// Refused, the message is for the caller to show; a question answered No refuses silently, and a
+// folder that could not be made says why as CreateFolderPath does, under the error title.
+Refusal ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask = {});
 // A folder name's refusal: the text holds "/", ":" from the third character on, one of * ? " < > |,
-// or a control character (below 0x20, or 0x7F). "" when it may be a folder's name.
-QString folderNameRefusal(const QString &text);
+// or a control character (below 0x20, or 0x7F).
+Refusal folderNameRefusal(const QString &text);
 // A Start-menu name's refusal: that of folderNameRefusal, or an empty, "." or ".." folder between
-// its "\" separators. "" when it may name a Start-menu folder.
-QString startMenuNameRefusal(const QString &text);
+// its "\" separators.
+Refusal startMenuNameRefusal(const QString &text);

@@ -43,7 +43,7 @@ QString SetupPlan::installationElsewhere(const QString &target)
 
 QString SetupPlan::startMenuRefusal(const QString &name) const
 {
-    if (QString refusal = startMenuNameRefusal(name); !refusal.isEmpty()) return refusal;
+    if (const Refusal refusal = startMenuNameRefusal(name)) return refusal.message();
     if (otherInstallation_.isEmpty()) return {};
     const QString theirs = RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath");
     const QString ours = GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(name).replace('\\', '/');

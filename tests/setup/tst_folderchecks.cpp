@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "OtherUser.h"
 #include "setup/FolderChecks.h"
+#include "platform/Dialogs.h"
 
 #include <QFileInfo>
 
@@ -12,6 +13,13 @@ const QString Format = "U moet een volledig pad vanaf de hoofdmap opgeven bijv.:
                        "De hoofdmap / zelf kan niet gekozen worden.";
 const QString Characters = "Mapnamen mogen geen van de volgende tekens bevatten:\r\n\r\n/ : * ? \" < > |";
 const QString Segments = "De naam van de menu Start map mag niet leeg zijn en geen map . of .. bevatten.";
+
+// A check's answer in the parts the wizard shows: accepted, or refused with a message under the page's
+// own title ("" when it passed or has nothing to show), or, of the target check, with the reason the
+// folder could not be made under the error title.
+bool passes(const Refusal &check) { return !check; }
+QString refusalOf(const Refusal &check) { return check && check.title().isEmpty() ? check.message() : QString(); }
+QString notMadeOf(const Refusal &check) { return check.title() == ErrorTitle ? check.message() : QString(); }
 }
 
 class TestFolderChecks : public QObject {
@@ -42,9 +50,9 @@ private slots:
         QStringList made;
         path.replace("@", dir.path());
         ScriptedDialogs d; // the check shows nothing: the wizard shows its refusal
-        const TargetFolderCheck check = ValidateTargetFolder(path, made);
-        QCOMPARE(check.accepted, accepted);
-        QCOMPARE(check.refusal, message);
+        const Refusal check = ValidateTargetFolder(path, made);
+        QCOMPARE(passes(check), accepted);
+        QCOMPARE(refusalOf(check), message);
         VERIFY_DIALOGS(d);
         if (accepted) QVERIFY(QFileInfo(path.trimmed()).isDir()); // made here, before the installation
     }
@@ -67,14 +75,14 @@ private slots:
         path.replace("~", box.home()).replace("@", box.root());
         const QStringList before = box.everything();
         ScriptedDialogs d;
-        const TargetFolderCheck check = ValidateTargetFolder(path, made, {[](const QString &) { return true; }, {}});
-        QVERIFY(!check.accepted);
-        QCOMPARE(check.refusal, "De persoonlijke map zelf kan niet gekozen worden:\r\n      " + box.home()
+        const Refusal check = ValidateTargetFolder(path, made, {[](const QString &) { return true; }, {}});
+        QVERIFY(!passes(check));
+        QCOMPARE(refusalOf(check), "De persoonlijke map zelf kan niet gekozen worden:\r\n      " + box.home()
                                     + "\r\n\r\nKies een map daarin, bijv.:\r\n      " + box.home() + "/Zandrel Tofmaar");
         VERIFY_DIALOGS(d);
         QCOMPARE(box.everything(), before);
         // A folder in it is what the wizard offers.
-        QVERIFY(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made).accepted);
+        QVERIFY(passes(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made)));
     }
 
     // A target that is itself a link (to a folder of the user's elsewhere) would put the program there:
@@ -88,15 +96,15 @@ private slots:
         QVERIFY(QFile::link(elsewhere, target));
         const QStringList before = box.everything();
         QStringList made;
-        const TargetFolderCheck check = ValidateTargetFolder(target, made, {[](const QString &) { return true; }, {}});
-        QVERIFY(!check.accepted);
-        QCOMPARE(check.notMade, "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon "
+        const Refusal check = ValidateTargetFolder(target, made, {[](const QString &) { return true; }, {}});
+        QVERIFY(!passes(check));
+        QCOMPARE(notMadeOf(check), "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon "
                                 "bestand of een gewone map. Dit is dat niet:\r\n      "
                                     + target + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.");
         QCOMPARE(box.everything(), before);
         QVERIFY(made.isEmpty());
         QVERIFY(QFile::link(box.home(), box.root() + "/naar-huis"));
-        QVERIFY(ValidateTargetFolder(box.root() + "/naar-huis/Tofmaar", made).accepted);
+        QVERIFY(passes(ValidateTargetFolder(box.root() + "/naar-huis/Tofmaar", made)));
         QVERIFY(QFileInfo(box.home() + "/Tofmaar").isDir());
     }
 
@@ -133,9 +141,9 @@ private slots:
         refuses.replace("@", dir.path());
         ScriptedDialogs d;
         bool asked = false;
-        const TargetFolderCheck check = ValidateTargetFolder(path, made, {[&](const QString &) { return asked = true; }, {}});
-        QCOMPARE(check.accepted, refuses.isEmpty());
-        QCOMPARE(check.refusal, refuses.isEmpty() ? QString()
+        const Refusal check = ValidateTargetFolder(path, made, {[&](const QString &) { return asked = true; }, {}});
+        QCOMPARE(passes(check), refuses.isEmpty());
+        QCOMPARE(refusalOf(check), refuses.isEmpty() ? QString()
                                                   : "U heeft geen toestemming om te schrijven in de map:\r\n      " + refuses
                                                         + "\r\n\r\nKies een andere map.");
         VERIFY_DIALOGS(d);
@@ -153,22 +161,22 @@ private slots:
         const QString folder = dir.path() + "/nieuw";
         ScriptedDialogs d;
         QStringList asked;
-        const TargetFolderCheck no = ValidateTargetFolder("  " + folder + " ", made, {[&](const QString &f) {
+        const Refusal no = ValidateTargetFolder("  " + folder + " ", made, {[&](const QString &f) {
                                                                                     asked << f;
                                                                                     return QFileInfo::exists(f);
                                                                                 },
                                                                                 {}});
-        QVERIFY(!no.accepted);
-        QCOMPARE(no.refusal, QString()); // the answer was the refusal
+        QVERIFY(!passes(no));
+        QCOMPARE(refusalOf(no), QString()); // the answer was the refusal
         QCOMPARE(asked, QStringList{folder});
         QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(ValidateTargetFolder(folder, made, {[&](const QString &f) { return !QFileInfo::exists(f); }, {}}).accepted);
+        QVERIFY(passes(ValidateTargetFolder(folder, made, {[&](const QString &f) { return !QFileInfo::exists(f); }, {}})));
         QVERIFY(QFileInfo(folder).isDir());
         // A refused path never reaches the question.
-        const TargetFolderCheck refused =
+        const Refusal refused =
             ValidateTargetFolder("relatief", made, {[&](const QString &) { return asked << "relatief", true; }, {}});
-        QVERIFY(!refused.accepted);
-        QCOMPARE(refused.refusal, Format);
+        QVERIFY(!passes(refused));
+        QCOMPARE(refusalOf(refused), Format);
         QCOMPARE(asked.size(), 1);
         VERIFY_DIALOGS(d);
     }
@@ -183,17 +191,17 @@ private slots:
         QList<bool> answers; // the answers still to give, in turn
         int asked = 0;
         const TargetFolderQuestions ask{{}, [&] { return ++asked, answers.takeFirst(); }};
-        QVERIFY(ValidateTargetFolder(dir.path() + "/onlyfolders", made, ask).accepted); // sub-folders alone count as empty
+        QVERIFY(passes(ValidateTargetFolder(dir.path() + "/onlyfolders", made, ask))); // sub-folders alone count as empty
         // What a killed setup leaves of its own, its lock file and a temporary file, is no file of the user's.
         writeFile(dir.path() + "/onlysetup/.zantof.lock", "");
         writeFile(dir.path() + "/onlysetup/.zantof-Ab12Cd", "half");
-        QVERIFY(ValidateTargetFolder(dir.path() + "/onlysetup", made, ask).accepted);
+        QVERIFY(passes(ValidateTargetFolder(dir.path() + "/onlysetup", made, ask)));
         QCOMPARE(asked, 0);
         answers = {false, true};
-        const TargetFolderCheck no = ValidateTargetFolder(dir.path() + "/withfile", made, ask);
-        QVERIFY(!no.accepted);
-        QCOMPARE(no.refusal, QString());
-        QVERIFY(ValidateTargetFolder(dir.path() + "/withfile", made, ask).accepted);
+        const Refusal no = ValidateTargetFolder(dir.path() + "/withfile", made, ask);
+        QVERIFY(!passes(no));
+        QCOMPARE(refusalOf(no), QString());
+        QVERIFY(passes(ValidateTargetFolder(dir.path() + "/withfile", made, ask)));
         QCOMPARE(asked, 2);
         VERIFY_DIALOGS(d);
     }
@@ -204,10 +212,10 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.path() + "/file", "x");
         ScriptedDialogs d; // the wizard shows why
-        const TargetFolderCheck check = ValidateTargetFolder(dir.path() + "/file/sub", made);
-        QVERIFY(!check.accepted);
-        QCOMPARE(check.refusal, QString());
-        QCOMPARE(check.notMade, "Kan directory " + dir.path() + "/file/sub niet aanmaken...\r\n(Error: 20 - Not a directory)");
+        const Refusal check = ValidateTargetFolder(dir.path() + "/file/sub", made);
+        QVERIFY(!passes(check));
+        QCOMPARE(refusalOf(check), QString());
+        QCOMPARE(notMadeOf(check), "Kan directory " + dir.path() + "/file/sub niet aanmaken...\r\n(Error: 20 - Not a directory)");
         VERIFY_DIALOGS(d);
     }
 
@@ -228,8 +236,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, accepted);
         const QString refusal = accepted ? QString() : Characters;
-        QCOMPARE(folderNameRefusal(name), refusal);
-        QCOMPARE(startMenuNameRefusal(name), refusal); // the Start-menu check says the same
+        QCOMPARE(refusalOf(folderNameRefusal(name)), refusal);
+        QCOMPARE(refusalOf(startMenuNameRefusal(name)), refusal); // the Start-menu check says the same
     }
 
     // A folder name that could not be one line of setup's lists is refused, on both pages, and no
@@ -249,12 +257,12 @@ private slots:
         QStringList made;
         const QString control = "Mapnamen mogen geen stuurtekens bevatten, zoals een regeleinde of een tab.";
         ScriptedDialogs d;
-        QCOMPARE(folderNameRefusal(name), control);
-        QCOMPARE(startMenuNameRefusal("Kantoor\\" + name), control);
+        QCOMPARE(refusalOf(folderNameRefusal(name)), control);
+        QCOMPARE(refusalOf(startMenuNameRefusal("Kantoor\\" + name)), control);
         const QStringList before = box.everything();
-        const TargetFolderCheck check = ValidateTargetFolder(box.home() + "/" + name + "/Zandrel Tofmaar", made);
-        QVERIFY(!check.accepted);
-        QCOMPARE(check.refusal, control);
+        const Refusal check = ValidateTargetFolder(box.home() + "/" + name + "/Zandrel Tofmaar", made);
+        QVERIFY(!passes(check));
+        QCOMPARE(refusalOf(check), control);
         VERIFY_DIALOGS(d);
         QCOMPARE(box.everything(), before);
     }
@@ -273,7 +281,7 @@ private slots:
     void startMenuSegments()
     {
         QFETCH(QString, name);
-        QCOMPARE(startMenuNameRefusal(name), Segments);
+        QCOMPARE(refusalOf(startMenuNameRefusal(name)), Segments);
     }
 };
 

@@ -31,6 +31,13 @@ QString shown(QString text) { return text.replace(CRLF, "\n"); }
 
 // A field's value refused: the page stays.
 void showRefusal(const QString &text) { MsgBox(text, MsgStyle::Exclamation, "Fout"); }
+// The same under the refusal's own title where it has one; a refusal with nothing to show shows no box.
+void showRefusal(const Refusal &refusal)
+{
+    if (refusal.message().isEmpty()) return;
+    if (refusal.title().isEmpty()) showRefusal(refusal.message());
+    else MsgBox(refusal.message(), MsgStyle::Exclamation, refusal.title());
+}
 
 bool useFolderWithFiles()
 {
@@ -365,12 +372,11 @@ bool SetupFrm::ValidateStep()
     if (CurrentStep == 2) {
         const QString typed = Text1[0]->text(), folder = withHomeFolder(typed);
         if (folder != typed.trimmed()) Text1[0]->setText(folder);
-        const TargetFolderCheck check =
+        const Refusal refusal =
             ValidateTargetFolder(Text1[0]->text(), installation_.createdFolders(),
                                  {[this](const QString &folder) { return confirmOtherInstallation(folder); }, useFolderWithFiles});
-        if (!check.refusal.isEmpty()) showRefusal(check.refusal);
-        if (!check.notMade.isEmpty()) MsgBox(check.notMade, MsgStyle::Exclamation, ErrorTitle);
-        if (check.accepted) return true;
+        if (!refusal) return true;
+        showRefusal(refusal);
         Text1[0]->setFocus();
         return false;
     }
