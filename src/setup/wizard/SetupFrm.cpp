@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -433,9 +435,50 @@ QString SetupFrm::target() const { return Text1[0]->text().trimmed(); }
 
 SetupFrm::~SetupFrm() { installation_.stop(); }
 
+bool SetupFrm::installing() const
+{
+    return run_ == Run::Installing || run_ == Run::Asking || run_ == Run::CompletedAsking || run_ == Run::Abandoned;
+}
+
+bool SetupFrm::canGiveUp() const
+{
+    return run_ == Run::Choosing || run_ == Run::Installing || run_ == Run::Asking || run_ == Run::CompletedAsking
+        || run_ == Run::Failed;
+}
+
+void SetupFrm::moveTo(Run next)
+{
+    const auto from = [this](std::initializer_list<Run> states) {
+        return std::find(states.begin(), states.end(), run_) != states.end();
+    };
+    bool allowed = false;
+    switch (next) {
+    case Run::Choosing: break;
+    case Run::Installing: allowed = from({Run::Choosing, Run::Asking, Run::CompletedAsking}); break;
+    case Run::Asking: allowed = from({Run::Installing}); break;
+    case Run::CompletedAsking: allowed = from({Run::Asking}); break;
+    case Run::Finishing: allowed = from({Run::Installing}); break;
+    case Run::CloseAfterFinish: allowed = from({Run::Finishing}); break;
+    case Run::Finished: allowed = from({Run::Finishing, Run::CloseAfterFinish}); break;
+    case Run::Failed: allowed = from({Run::Installing}); break;
+    case Run::Abandoned: allowed = from({Run::Installing, Run::Asking, Run::CompletedAsking}); break;
+    case Run::Left: allowed = from({Run::Choosing, Run::Failed}); break;
+    }
+    Q_ASSERT_X(allowed, "SetupFrm::moveTo", "a move the installation's states do not allow");
+    run_ = next;
+}
+
+// Nothing is installed, as the exit question says: the unpack stops and what it wrote goes.
+void SetupFrm::giveUp()
+{
+    moveTo(installing() ? Run::Abandoned : Run::Left);
+    installation_.stop();
+    installation_.undo();
+}
+
 void SetupFrm::CmdInstall_Click()
 {
-    if (installing_) return;
+    if (run_ != Run::Choosing) return;
     const QString folder = target();
     // Another setup or uninst at work in this folder, the program open there, or a place of setup's
     // that is not its own: nothing is written, the page stays.
@@ -450,7 +493,7 @@ void SetupFrm::CmdInstall_Click()
     CmdInstall->hide();
     Frame1[3]->hide();
     Frame1[4]->show();
-    installing_ = true;
+    moveTo(Run::Installing);
     installation_.start(
         QFileInfo(findFile(Installed::Archive)).absoluteFilePath(),
         [this](int percent) { QMetaObject::invokeMethod(this, [this, percent] { Zip1_Progress(percent); }, Qt::QueuedConnection); },
@@ -464,9 +507,9 @@ void SetupFrm::Zip1_Progress(int percent) { ProgressBar1->setValue(percent); }
 void SetupFrm::Zip1_Completed()
 {
     waitForUnpack();
-    if (abandoned_) return;
-    if (asking_) { // the exit question is open: its answer decides
-        completionPending_ = true;
+    if (run_ == Run::Abandoned || run_ == Run::Left) return;
+    if (run_ == Run::Asking) { // the exit question is open: its answer decides
+        moveTo(Run::CompletedAsking);
         return;
     }
     switch (installation_.outcome()) {
@@ -479,10 +522,9 @@ void SetupFrm::Zip1_Completed()
     case Installation::Outcome::Unpacked: break;
     }
     // Installed from here on: a close that comes while the finish page is brought up waits for it.
-    finishing_ = true;
+    moveTo(Run::Finishing);
     const QStringList failures = installation_.complete(Text1[1]->text());
     ShortcutFolder = installation_.shortcutFolder();
-    installing_ = false;
     if (!failures.isEmpty())
         MsgBox(SetupFrmText::NotAllDone + CRLF + CRLF + failures.join(CRLF), MsgStyle::Exclamation, SetupFrmText::AppTitle);
     // A folder made for a target that was given up on page 2 goes again.
@@ -496,8 +538,9 @@ void SetupFrm::Zip1_Completed()
     CmdFinish->show();
     CmdFinish->setFocus();
     ++CurrentStep;
-    finishing_ = false;
-    if (closeRequested_) unload();
+    const bool closeRequested = run_ == Run::CloseAfterFinish;
+    moveTo(Run::Finished);
+    if (closeRequested) unload();
 }
 
 void SetupFrm::flushQueuedInput()
@@ -509,7 +552,7 @@ void SetupFrm::flushQueuedInput()
 
 void SetupFrm::stopInstall(const QString &reason, const QString &detail)
 {
-    installing_ = false;
+    moveTo(Run::Failed);
     MessageText = SetupFrmText::Stopped + reason + (detail.isEmpty() ? "." : ". (" + detail + ")");
     if (!installation_.wroteAny()) {
         MsgBox(MessageText, MsgStyle::Critical, SetupFrmText::AppTitle);
@@ -531,11 +574,7 @@ void SetupFrm::stopFromOutside()
     if (stoppedFromOutside_) return;
     stoppedFromOutside_ = true;
     // Nothing is installed, as the exit question would have said; a whole installation stays.
-    if (!finishing_ && CurrentStep < 5 && !abandoned_) {
-        abandoned_ = true;
-        installation_.stop();
-        installation_.undo();
-    }
+    if (canGiveUp()) giveUp();
     if (!plan_.formerDirectory().isEmpty()) QDir::setCurrent(plan_.formerDirectory());
     Form::endProgram(1);
 }
@@ -544,32 +583,27 @@ void SetupFrm::Form_Unload(bool &cancel)
 {
     // The window manager's close can come in the events that run while the finish page is brought
     // up: the installation is whole then and the window is still in use, so it closes afterwards.
-    if (finishing_) {
-        closeRequested_ = true;
+    if (run_ == Run::Finishing || run_ == Run::CloseAfterFinish) {
+        if (run_ == Run::Finishing) moveTo(Run::CloseAfterFinish);
         cancel = true;
         return;
     }
     if (CurrentStep < 5) {
         // The unpack waits while the user answers, so nothing changes under the question.
-        if (installing_) installation_.pause();
+        if (installing()) installation_.pause();
+        if (run_ == Run::Installing) moveTo(Run::Asking);
         MessageText = SetupFrmText::ExitQuestion;
-        asking_ = true;
         ExitAnswer = MsgBox(MessageText, MsgStyle::Question | MsgStyle::YesNo, "Setup afsluiten");
-        asking_ = false;
         if (stoppedFromOutside_) return; // done there, the question answered as with Yes
         if (ExitAnswer == MsgAnswer::No) {
             cancel = true;
             installation_.resume();
-            if (completionPending_) {
-                completionPending_ = false;
-                QMetaObject::invokeMethod(this, &SetupFrm::Zip1_Completed, Qt::QueuedConnection);
-            }
+            const bool completed = run_ == Run::CompletedAsking;
+            if (run_ == Run::Asking || completed) moveTo(Run::Installing);
+            if (completed) QMetaObject::invokeMethod(this, &SetupFrm::Zip1_Completed, Qt::QueuedConnection);
             return;
         }
-        // Nothing is installed, as the question says: the unpack stops and what it wrote goes.
-        abandoned_ = true;
-        installation_.stop();
-        installation_.undo();
+        if (canGiveUp()) giveUp();
     }
     // Back to where the user started, whatever an earlier exit question was answered.
     if (!plan_.formerDirectory().isEmpty()) QDir::setCurrent(plan_.formerDirectory());

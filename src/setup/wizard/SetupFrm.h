@@ -62,8 +62,9 @@ public:
     // whole. Also while one of its boxes waits for an answer.
     void stopFromOutside();
 
-    // From "Installeren" until the installation has finished or stopped.
-    bool installing() const { return installing_; }
+    // From "Installeren" until the installation has finished or stopped on a failure; also once the
+    // running installation is given up.
+    bool installing() const;
     // Waits for the unpack's thread (the unpack and the registration) to end, without handling
     // events; its completion stays queued.
     void waitForUnpack();
@@ -117,10 +118,31 @@ private:
     void stopInstall(const QString &reason, const QString &detail);
     void flushQueuedInput();
 
+    // Where the installation stands against the user's exit: the unpack's end, the exit question and
+    // a close from the window manager can come in any order. Every move goes through moveTo(), which
+    // holds the moves allowed.
+    enum class Run {
+        Choosing,         // the pages before "Installeren"
+        Installing,       // the unpack and the registration run on their thread
+        Asking,           // ... and the exit question waits, the thread paused
+        CompletedAsking,  // the thread ended while the question waited: its answer decides
+        Finishing,        // installed: the finish page is brought up, a close waits for it
+        CloseAfterFinish, // a close came meanwhile: the window closes once the page is up
+        Finished,         // the finish page shows
+        Failed,           // stopped on a failure: its box, then the end
+        Abandoned,        // the running installation given up: its thread stopped, what it wrote undone
+        Left,             // given up before "Installeren", or after a failure
+    };
+    void moveTo(Run next);
+    // Whether the user or a stop from outside may still give the installation up: it is not whole.
+    bool canGiveUp() const;
+    void giveUp();
+
     QString commandLine_;
     SetupPlan plan_;
     int nextLabel_ = 2;
     Installation installation_;
-    bool installing_ = false, asking_ = false, completionPending_ = false, abandoned_ = false;
-    bool finishing_ = false, closeRequested_ = false, stoppedFromOutside_ = false;
+    Run run_ = Run::Choosing;
+    // SIGTERM or SIGHUP came: it ends setup in whatever state, also while a box of setup's waits.
+    bool stoppedFromOutside_ = false;
 };
