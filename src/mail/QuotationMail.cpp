@@ -139,8 +139,7 @@ Expected<void> WriteMailLog(const MailLogRecord &record)
         if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
     }
     bytes += toCp1252(record.line()) + "\r\n";
-    if (!writeBytes(path, bytes, &error)) return Unexpected(error);
-    return {};
+    return writeBytes(path, bytes);
 }
 
 bool removeMailLog()
@@ -168,7 +167,7 @@ QList<QStringList> readMailLogRows()
 {
     const QString path = findFile(MailLogName);
     if (path.isEmpty()) return {};
-    const std::optional<QStringList> lines = readTextLines(path);
+    const Expected<QStringList> lines = readTextLines(path);
     if (!lines) return {};
     QList<QStringList> rows;
     for (QString line : *lines) {

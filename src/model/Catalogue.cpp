@@ -12,7 +12,9 @@ namespace {
 QStringList lines(const QString &name)
 {
     const QString path = findFile(name);
-    return path.isEmpty() ? QStringList() : readTextLines(path).value_or(QStringList());
+    if (path.isEmpty()) return {};
+    Expected<QStringList> read = readTextLines(path);
+    return read ? std::move(*read) : QStringList();
 }
 
 int size(const QString &line)
