@@ -129,11 +129,10 @@ Expected<void> WriteMailLog(const MailLogRecord &record)
     const QString existing = findFile(MailLogName);
     const QString path = existing.isEmpty() ? MailLogName : existing;
     QByteArray bytes;
-    QString error;
     if (!existing.isEmpty()) {
         // A log that is no regular file (a FIFO would never answer) or is too large is not appended to.
-        std::optional<QByteArray> read = readRegularFile(existing, &error);
-        if (!read) return Unexpected(error);
+        Expected<QByteArray> read = readRegularFile(existing);
+        if (!read) return Unexpected(read.error());
         bytes = std::move(*read);
         // A log that someone ended without a line end still gets its own line for this record.
         if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";

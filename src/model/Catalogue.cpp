@@ -44,7 +44,7 @@ Refusal missingRequiredFile()
         // A file that is no regular file, or too large to read, is as good as missing.
         const bool present = !path.isEmpty()
                              && (item.folder ? info.isDir() && !QDir(path).entryList(QDir::Files).isEmpty()
-                                             : regularFileReadable(path));
+                                             : bool(regularFileReadable(path)));
         if (!present) return Refusal(item.shown + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.");
     }
     return {};

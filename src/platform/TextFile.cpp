@@ -98,9 +98,8 @@ bool folderExists(const QString &name, const QString &dir)
 
 Expected<QStringList> readTextLines(const QString &path)
 {
-    QString error;
-    const std::optional<QByteArray> read = readRegularFile(path, &error);
-    if (!read) return Unexpected(error);
+    const Expected<QByteArray> read = readRegularFile(path);
+    if (!read) return Unexpected(read.error());
     const QByteArray &bytes = *read;
     QStringList lines;
     qsizetype start = 0;

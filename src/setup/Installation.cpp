@@ -96,7 +96,8 @@ QString Installation::placeRefusal(const QString &menuName, const QStringList &f
 void Installation::start(const QString &archive, const std::function<void(int)> &progress, const std::function<void()> &ended)
 {
     listPath_ = folder_ + "/" + Installed::FileList;
-    earlierList_ = readRegularFile(listPath_, nullptr, MaxReadSize, LinkRule::Refuse);
+    Expected<QByteArray> earlier = readRegularFile(listPath_, MaxReadSize, LinkRule::Refuse);
+    earlierList_ = earlier ? std::optional(std::move(*earlier)) : std::nullopt;
     const QStringList listed = readFileList(listPath_).value_or(QStringList());
     worker_ = std::thread([this, archive, listed, progress, ended] {
         QSet<QString> known(listed.begin(), listed.end());

@@ -95,7 +95,7 @@ private slots:
         const Expected<QStringList> lines = readTextLines("x.txt");
         QVERIFY(!lines);
         QVERIFY(!lines.error().isEmpty());
-        QVERIFY(!readRegularFile("x.txt").has_value());
+        QVERIFY(!readRegularFile("x.txt"));
         QVERIFY(!regularFileReadable("x.txt"));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
     }
@@ -105,10 +105,10 @@ private slots:
     {
         TestFolder folder(false);
         folder.write("x.txt", QByteArray(1000, 'a'));
-        QCOMPARE(readRegularFile("x.txt", nullptr, 1000)->size(), 1000);
-        QString error;
-        QVERIFY(!readRegularFile("x.txt", &error, 999).has_value());
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(readRegularFile("x.txt", 1000)->size(), 1000);
+        const Expected<QByteArray> beyond = readRegularFile("x.txt", 999);
+        QVERIFY(!beyond);
+        QVERIFY(!beyond.error().isEmpty());
     }
 
     void findsNamesInAnyCase()
