@@ -151,7 +151,7 @@ void Installation::installSystemFiles()
     // What kept the runtime from its place, if anything did: the cause that the stop names, rather
     // than the registration that failed because of it.
     QString cause, causeDetail;
-    if (!CreateFolderPath(system, false, createdFolders_).isEmpty()) {
+    if (!CreateFolderPath(system, false, createdFolders_)) {
         failures << "Map aanmaken: " + system;
         cause = "de map voor de gedeelde onderdelen kan niet worden aangemaakt";
         causeDetail = system;
@@ -195,7 +195,7 @@ QStringList Installation::complete(const QString &menuName)
     failures += systemFailures_;
 
     shortcutFolder_ = menuFolder(menuName);
-    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_).isEmpty()) failures << "Map aanmaken: " + shortcutFolder_;
+    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_)) failures << "Map aanmaken: " + shortcutFolder_;
     cShellLink link;
     const struct {
         QString file, program;

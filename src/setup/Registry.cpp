@@ -41,7 +41,7 @@ std::optional<QJsonArray> load()
 bool save(const QJsonArray &keys)
 {
     QStringList made;
-    if (CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made).isEmpty()
+    if (CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made)
         && writeSetupFile(registryFile(), QJsonDocument(keys).toJson()))
         return true;
     // A store that could not be written leaves no empty folders of its own behind.

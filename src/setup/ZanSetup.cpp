@@ -64,6 +64,6 @@ TargetFolderCheck ValidateTargetFolder(const QString &path, QStringList &madeFol
     const QString folder = path.trimmed();
     if (QString refusal = targetFolderRefusal(folder); !refusal.isEmpty()) return {false, refusal};
     if (ask.beforeCreating && !ask.beforeCreating(folder)) return {};
-    if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return {false, {}, notMade};
+    if (const Expected<void> made = CreateFolderPath(folder, false, madeFolders); !made) return {false, {}, made.error()};
     return {!holdsUserFiles(folder) || !ask.useFolderWithFiles || ask.useFolderWithFiles()};
 }
