@@ -30,21 +30,21 @@ QString menuFolder(const QString &menuName)
 }
 }
 
-QString Installation::archiveRefusal(const QString &archive, QStringList *files)
+Expected<QStringList> Installation::checkedArchive(const QString &archive)
 {
     const UnpackOutcome checked = checkArchive(archive);
-    if (files) *files = checked.files;
     if (checked.result != UnpackResult::Done) {
         const QString state = checked.result == UnpackResult::CannotOpen ? "kan niet worden geopend"
                             : checked.result == UnpackResult::Damaged    ? "is beschadigd"
                                                                          : "is onveilig";
-        return "Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked) + ". ("
-             + errorCode(checked.result) + ")";
+        return Unexpected("Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked)
+                          + ". (" + errorCode(checked.result) + ")");
     }
     // Without it nothing can register: refused before anything is unpacked.
     if (const QString runtime = "SYS/" + Installed::SharedRuntime; !checked.files.contains(runtime))
-        return "Het installatiebestand " + Installed::Archive + " is onvolledig: het onderdeel \"" + runtime + "\" ontbreekt.";
-    return QString();
+        return Unexpected("Het installatiebestand " + Installed::Archive + " is onvolledig: het onderdeel \"" + runtime
+                          + "\" ontbreekt.");
+    return checked.files;
 }
 
 Installation::~Installation() { stop(); }
