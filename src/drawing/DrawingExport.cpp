@@ -274,10 +274,9 @@ QStringList drawingExportLines(const ProjectState &state)
 Expected<void> ExportDrawings(ProjectState &state)
 {
     const QString name = dateStampedName(".TEK");
-    QString error;
-    if (!writeBytes(name, toCp1252(drawingExportText(state)), &error))
+    if (const Expected<void> written = writeBytes(name, toCp1252(drawingExportText(state))); !written)
         return Unexpected("Het tekeningenbestand kan niet worden geschreven !\r\n\r\n" + QFileInfo(name).absoluteFilePath()
-                          + "\r\n" + error);
+                          + "\r\n" + written.error());
     state.ProjectFileName = name;
     return {};
 }

@@ -129,18 +129,16 @@ Expected<void> WriteMailLog(const MailLogRecord &record)
     const QString existing = findFile(MailLogName);
     const QString path = existing.isEmpty() ? MailLogName : existing;
     QByteArray bytes;
-    QString error;
     if (!existing.isEmpty()) {
         // A log that is no regular file (a FIFO would never answer) or is too large is not appended to.
-        std::optional<QByteArray> read = readRegularFile(existing, &error);
-        if (!read) return Unexpected(error);
+        Expected<QByteArray> read = readRegularFile(existing);
+        if (!read) return Unexpected(read.error());
         bytes = std::move(*read);
         // A log that someone ended without a line end still gets its own line for this record.
         if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
     }
     bytes += toCp1252(record.line()) + "\r\n";
-    if (!writeBytes(path, bytes, &error)) return Unexpected(error);
-    return {};
+    return writeBytes(path, bytes);
 }
 
 bool removeMailLog()
@@ -168,7 +166,7 @@ QList<QStringList> readMailLogRows()
 {
     const QString path = findFile(MailLogName);
     if (path.isEmpty()) return {};
-    const std::optional<QStringList> lines = readTextLines(path);
+    const Expected<QStringList> lines = readTextLines(path);
     if (!lines) return {};
     QList<QStringList> rows;
     for (QString line : *lines) {

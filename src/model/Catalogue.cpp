@@ -12,7 +12,9 @@ namespace {
 QStringList lines(const QString &name)
 {
     const QString path = findFile(name);
-    return path.isEmpty() ? QStringList() : readTextLines(path).value_or(QStringList());
+    if (path.isEmpty()) return {};
+    Expected<QStringList> read = readTextLines(path);
+    return read ? std::move(*read) : QStringList();
 }
 
 int size(const QString &line)
@@ -42,7 +44,7 @@ Refusal missingRequiredFile()
         // A file that is no regular file, or too large to read, is as good as missing.
         const bool present = !path.isEmpty()
                              && (item.folder ? info.isDir() && !QDir(path).entryList(QDir::Files).isEmpty()
-                                             : regularFileReadable(path));
+                                             : bool(regularFileReadable(path)));
         if (!present) return Refusal(item.shown + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.");
     }
     return {};

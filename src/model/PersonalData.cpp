@@ -37,12 +37,11 @@ PersonalDataFile readPersonalDataFile(int longestField)
         return file;
     }
     const int count = int(std::size(PersonalFields));
-    QString error;
-    const std::optional<QStringList> read = readTextLines(path, &error);
+    const Expected<QStringList> read = readTextLines(path);
     const QString keeping = "\r\n\r\nHet bestand wordt bij het afsluiten niet overschreven.";
     if (!read) {
         file.keep = true;
-        file.problem = "PersGeg.Txt kan niet worden gelezen.\r\n(" + error + ")" + keeping;
+        file.problem = "PersGeg.Txt kan niet worden gelezen.\r\n(" + read.error() + ")" + keeping;
         return file;
     }
     const QStringList &lines = *read;
@@ -75,8 +74,8 @@ Expected<void> writePersonalDataFile(const PersonalData &personal, MailMethodKin
     lines << (mailMethod >= 0 ? " " : "") + QString::number(mailMethod);
     QString name = findFile("PersGeg.Txt");
     if (name.isEmpty()) name = "PersGeg.Txt";
-    QString error;
-    if (writeTextLines(name, lines, &error)) return {};
+    const Expected<void> written = writeTextLines(name, lines);
+    if (written) return {};
     return Unexpected("De persoonlijke gegevens zijn niet opgeslagen !\r\n\r\n" + QFileInfo(name).absoluteFilePath() + "\r\n\r\n"
-                      + error);
+                      + written.error());
 }

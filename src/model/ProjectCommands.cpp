@@ -33,9 +33,8 @@ bool SaveProject(ProjectState &state, bool saveAs)
         state.ProjectFileName = dateStampedName(".TOF");
     }
     const QString fullPath = QFileInfo(state.ProjectFileName).absoluteFilePath();
-    QString error;
-    if (!writeBytes(state.ProjectFileName, projectFileBytes(state), &error)) {
-        MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + fullPath + "\r\n\r\n" + error, MsgStyle::Critical,
+    if (const Expected<void> written = writeBytes(state.ProjectFileName, projectFileBytes(state)); !written) {
+        MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + fullPath + "\r\n\r\n" + written.error(), MsgStyle::Critical,
                ErrorTitle);
         return false;
     }

@@ -344,7 +344,7 @@ Expected<ProjectFileContents> readProjectFile(const QString &path)
     const Unexpected cannotOpen("Het bestand kan niet worden geopend !\r\n\r\n" + QFileInfo(path).absoluteFilePath());
     // Only a regular file: a FIFO would hold the open, a device (a link to /dev/zero) the memory.
     QFile file;
-    if (!openRegularFile(file, path, nullptr, std::numeric_limits<qint64>::max())) return cannotOpen;
+    if (!openRegularFile(file, path, std::numeric_limits<qint64>::max())) return cannotOpen;
     // The first line before the rest: a large file that is no project is refused without reading it.
     static const QByteArray magicLine = ScrambleLine(toCp1252(ProjectMagic)) + "\r\n";
     bool readFailed = file.read(magicLine.size()) != magicLine || !file.seek(0);

@@ -8,13 +8,13 @@
 
 QImage readPicture(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(path);
+    const Expected<QByteArray> bytes = readRegularFile(path);
     return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
 QIcon readIcon(const QString &path)
 {
-    std::optional<QByteArray> bytes = readRegularFile(path);
+    Expected<QByteArray> bytes = readRegularFile(path);
     if (!bytes) return {};
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);

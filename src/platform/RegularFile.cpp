@@ -15,16 +15,13 @@ QString systemText(int code) { return QString::fromLocal8Bit(std::strerror(code)
 QString tooLarge(qint64 limit) { return QStringLiteral("Het bestand is groter dan %1 MB").arg(limit >> 20); }
 }
 
-bool openRegularFile(QFile &file, const QString &path, QString *error, qint64 limit, LinkRule links)
+Expected<void> openRegularFile(QFile &file, const QString &path, qint64 limit, LinkRule links)
 {
     file.close();
     // O_NONBLOCK: opening a FIFO without a writer returns at once instead of waiting for one.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == LinkRule::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
-    if (fd < 0) {
-        if (error) *error = systemText(errno);
-        return false;
-    }
+    if (fd < 0) return Unexpected(systemText(errno));
     QString refusal;
     struct stat st;
     if (::fstat(fd, &st) != 0)
@@ -37,43 +34,35 @@ bool openRegularFile(QFile &file, const QString &path, QString *error, qint64 li
         refusal = systemText(errno);
     if (!refusal.isEmpty()) {
         ::close(fd);
-        if (error) *error = refusal;
-        return false;
+        return Unexpected(refusal);
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        if (error) *error = file.errorString();
-        return false;
+        return Unexpected(file.errorString());
     }
-    return true;
+    return {};
 }
 
-bool regularFileReadable(const QString &path, QString *error)
+Expected<void> regularFileReadable(const QString &path)
 {
     QFile file;
-    return openRegularFile(file, path, error);
+    return openRegularFile(file, path);
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, QString *error, qint64 limit, LinkRule links)
+Expected<QByteArray> readRegularFile(const QString &path, qint64 limit, LinkRule links)
 {
     QFile file;
-    if (!openRegularFile(file, path, error, limit, links)) return std::nullopt;
+    if (Expected<void> opened = openRegularFile(file, path, limit, links); !opened) return Unexpected(opened.error());
     // Read up to one byte past the bound: a file that grew after the check is told from one that fits.
     QByteArray bytes;
     bytes.reserve(qsizetype(std::min(file.size(), limit)) + 1);
     char chunk[65536];
     while (bytes.size() <= limit) {
         const qint64 n = file.read(chunk, std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
-        if (n < 0) {
-            if (error) *error = file.errorString();
-            return std::nullopt;
-        }
+        if (n < 0) return Unexpected(file.errorString());
         if (n == 0) break;
         bytes.append(chunk, qsizetype(n));
     }
-    if (bytes.size() > limit) {
-        if (error) *error = tooLarge(limit);
-        return std::nullopt;
-    }
+    if (bytes.size() > limit) return Unexpected(tooLarge(limit));
     return bytes;
 }

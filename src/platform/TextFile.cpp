@@ -96,10 +96,10 @@ bool folderExists(const QString &name, const QString &dir)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-std::optional<QStringList> readTextLines(const QString &path, QString *error)
+Expected<QStringList> readTextLines(const QString &path)
 {
-    const std::optional<QByteArray> read = readRegularFile(path, error);
-    if (!read) return std::nullopt;
+    const Expected<QByteArray> read = readRegularFile(path);
+    if (!read) return Unexpected(read.error());
     const QByteArray &bytes = *read;
     QStringList lines;
     qsizetype start = 0;
@@ -267,21 +267,21 @@ int writeStaged(const QString &path, const std::function<bool(const WriteSink &)
     return 0;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, const QString &temporaryPrefix)
+Expected<void> writeBytes(const QString &path, const QByteArray &bytes, const QString &temporaryPrefix)
 {
     StagedWrite how;
     how.temporaryPrefix = temporaryPrefix;
     const int code = writeStaged(path, [&bytes](const WriteSink &sink) { return sink(bytes.constData(), bytes.size()); }, how);
-    if (code != 0 && error) *error = writeFailureText(code);
-    return code == 0;
+    if (code != 0) return Unexpected(writeFailureText(code));
+    return {};
 }
 
-bool writeTextLines(const QString &path, const QStringList &lines, QString *error)
+Expected<void> writeTextLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += toCp1252(line);
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes, error);
+    return writeBytes(path, bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Text files of the program folder: Windows-1252 bytes, lines ended by CR LF.
+#include "platform/Expected.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,21 +22,20 @@ bool fileExists(const QString &name, const QString &dir = QString());
 bool folderExists(const QString &name, const QString &dir = QString());
 
 // The lines of a text file; CR LF, LF and CR all end a line, a final line end adds no empty line.
-// nullopt when the file is missing, cannot be read, is no regular file or is too large (RegularFile.h);
-// then `error`, where given, holds the reason.
-std::optional<QStringList> readTextLines(const QString &path, QString *error = nullptr);
+// None, with the reason, when the file is missing, cannot be read, is no regular file or is too large
+// (RegularFile.h).
+Expected<QStringList> readTextLines(const QString &path);
 
 // Writes the lines, each followed by CR LF. The bytes go to a temporary file next to the target,
 // which is synced to disk and then renamed over it: on any failure the old file stays whole and the
 // temporary file is removed. An existing file that this user may not write, or that is read-only for
-// everyone (even when the user is root), is refused as permission denied. On failure returns false
-// and, where given, fills `error` with a short Dutch reason and the system's own text as a detail
-// (see writeFailureText).
-bool writeTextLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+// everyone (even when the user is root), is refused as permission denied. A failure answers a short
+// Dutch reason with the system's own text as a detail (see writeFailureText).
+Expected<void> writeTextLines(const QString &path, const QStringList &lines);
 // The temporary file is named after the target with six characters added, or, with a
 // `temporaryPrefix`, that prefix and six characters in the target's folder (a program that cleans
 // up after itself finds its own that way).
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr, const QString &temporaryPrefix = {});
+Expected<void> writeBytes(const QString &path, const QByteArray &bytes, const QString &temporaryPrefix = {});
 
 // The one write path under writeBytes, for content that comes in blocks: `fill` hands the content
 // to the sink it is given, block by block; a sink that returns false has failed to write, and
@@ -53,6 +54,7 @@ struct StagedWrite {
 };
 // 0 once the file is in place, else the system's error code (EIO where it gave none, ECANCELED when
 // `fill` gave up without a failing write, or the refusal of its place); then the temporary file is gone.
+// The code and not its text: setup's unpack keeps the code of the entry that failed in its outcome.
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how = {});
 
 // Whether `path` is a place of its own below the folder `within` (both as written): every level after

@@ -7,7 +7,7 @@
 
 QString componentUsersFile();
 // Puts the folder on that list where it is not on it yet (`added` says whether this call did);
-// false when it could not be written.
+// false when it could not be written (no reason: the caller's message names the list).
 bool addComponentUser(const QString &folder, bool &added);
 // Takes the folder off that list (the list goes when it is left empty); false when it could not be written.
 bool removeComponentUser(const QString &folder);

@@ -45,7 +45,7 @@ QString versionFileOf(const QString &file) { return file + ".version"; }
 void GetFileVersionParts(const QString &file, short &major, short &minor, short &build, short &revision)
 {
     if (!QFileInfo(file).isFile()) return;
-    const std::optional<QByteArray> note = readRegularFile(versionFileOf(file), nullptr, MaxReadSize, LinkRule::Refuse);
+    const Expected<QByteArray> note = readRegularFile(versionFileOf(file), MaxReadSize, LinkRule::Refuse);
     short parts[4];
     if (!note || !parseVersion(QString::fromLatin1(note->left(100)), parts)) return;
     major = parts[0];

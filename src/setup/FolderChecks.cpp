@@ -65,7 +65,7 @@ Refusal ValidateTargetFolder(const QString &path, QStringList &madeFolders, cons
     const QString folder = path.trimmed();
     if (Refusal refusal = targetFolderRefusal(folder)) return refusal;
     if (ask.beforeCreating && !ask.beforeCreating(folder)) return Refusal::silent();
-    if (QString notMade = CreateFolderPath(folder, false, madeFolders); !notMade.isEmpty()) return Refusal(notMade, ErrorTitle);
+    if (const Expected<void> made = CreateFolderPath(folder, false, madeFolders); !made) return Refusal(made.error(), ErrorTitle);
     if (holdsUserFiles(folder) && ask.useFolderWithFiles && !ask.useFolderWithFiles()) return Refusal::silent();
     return {};
 }

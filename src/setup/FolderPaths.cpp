@@ -83,16 +83,16 @@ bool linkOnTheWay(const QString &folder, const QString &name, bool itself)
     return false;
 }
 
-QString CreateFolderPath(const QString &path, bool changeTo, QStringList &made)
+Expected<void> CreateFolderPath(const QString &path, bool changeTo, QStringList &made)
 {
-    if (IsRootFolder(path)) return QString();
+    if (IsRootFolder(path)) return {};
     const QString folder = path.trimmed();
     int error = 0;
     if (folder.isEmpty()) error = ENOENT;
     // Setup makes no folder through a link, nor passes one where its own folders go; a file in the
     // way is said below, as the system says it.
     if (const QString refused = folder.isEmpty() ? QString() : notOwnPlace(folder, true); !refused.isEmpty())
-        return LockText::NotOwnPlace(refused);
+        return Unexpected(LockText::NotOwnPlace(refused));
     qsizetype pos = 0;
     while (!error) {
         const qsizetype next = folder.indexOf('/', pos);
@@ -111,9 +111,9 @@ QString CreateFolderPath(const QString &path, bool changeTo, QStringList &made)
     }
     if (!error && !QFileInfo(folder).isDir()) error = ENOTDIR;
     if (!error && changeTo && !QDir::setCurrent(folder)) error = EACCES;
-    if (!error) return QString();
-    return "Kan directory " + folder + " niet aanmaken...\r\n(Error: " + QString::number(error) + " - "
-         + QString::fromLocal8Bit(std::strerror(error)) + ")";
+    if (!error) return {};
+    return Unexpected("Kan directory " + folder + " niet aanmaken...\r\n(Error: " + QString::number(error) + " - "
+                      + QString::fromLocal8Bit(std::strerror(error)) + ")");
 }
 
 void removeEmptyFolders(const QStringList &folders)

@@ -1,6 +1,8 @@
 #pragma once
 // Paths and folders: how two paths relate, whether a name stays inside a folder, whether the user may
 // write a folder, and the folders setup makes and removes again.
+#include "platform/Expected.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,10 +30,10 @@ bool linkOnTheWay(const QString &folder, const QString &name, bool itself);
 
 // Makes the folder (its blanks around trimmed) and those above it where missing, and with
 // `changeTo` makes it the current folder. Each folder it makes is added to `made` (once, in the
-// order made), so that its caller can remove it again. "" when done, else why not, for a message
-// box: "Kan directory <folder> niet aanmaken...", then the error code and the system's text; or, for
-// a folder that would be made or passed through a link or where something else stands below its
-// base (SetupFiles.h), the refusal that names it.
-QString CreateFolderPath(const QString &path, bool changeTo, QStringList &made);
+// order made), so that its caller can remove it again. Done, or why not, for a message box:
+// "Kan directory <folder> niet aanmaken...", then the error code and the system's text; or, for a
+// folder that would be made or passed through a link or where something else stands below its base
+// (SetupFiles.h), the refusal that names it.
+Expected<void> CreateFolderPath(const QString &path, bool changeTo, QStringList &made);
 // Removes the folders given that are empty now, deepest first; those that are not stay.
 void removeEmptyFolders(const QStringList &folders);

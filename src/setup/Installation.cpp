@@ -30,21 +30,21 @@ QString menuFolder(const QString &menuName)
 }
 }
 
-QString Installation::archiveRefusal(const QString &archive, QStringList *files)
+Expected<QStringList> Installation::checkedArchive(const QString &archive)
 {
     const UnpackOutcome checked = checkArchive(archive);
-    if (files) *files = checked.files;
     if (checked.result != UnpackResult::Done) {
         const QString state = checked.result == UnpackResult::CannotOpen ? "kan niet worden geopend"
                             : checked.result == UnpackResult::Damaged    ? "is beschadigd"
                                                                          : "is onveilig";
-        return "Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked) + ". ("
-             + errorCode(checked.result) + ")";
+        return Unexpected("Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked)
+                          + ". (" + errorCode(checked.result) + ")");
     }
     // Without it nothing can register: refused before anything is unpacked.
     if (const QString runtime = "SYS/" + Installed::SharedRuntime; !checked.files.contains(runtime))
-        return "Het installatiebestand " + Installed::Archive + " is onvolledig: het onderdeel \"" + runtime + "\" ontbreekt.";
-    return QString();
+        return Unexpected("Het installatiebestand " + Installed::Archive + " is onvolledig: het onderdeel \"" + runtime
+                          + "\" ontbreekt.");
+    return checked.files;
 }
 
 Installation::~Installation() { stop(); }
@@ -96,7 +96,8 @@ QString Installation::placeRefusal(const QString &menuName, const QStringList &f
 void Installation::start(const QString &archive, const std::function<void(int)> &progress, const std::function<void()> &ended)
 {
     listPath_ = folder_ + "/" + Installed::FileList;
-    earlierList_ = readRegularFile(listPath_, nullptr, MaxReadSize, LinkRule::Refuse);
+    Expected<QByteArray> earlier = readRegularFile(listPath_, MaxReadSize, LinkRule::Refuse);
+    earlierList_ = earlier ? std::optional(std::move(*earlier)) : std::nullopt;
     const QStringList listed = readFileList(listPath_).value_or(QStringList());
     worker_ = std::thread([this, archive, listed, progress, ended] {
         QSet<QString> known(listed.begin(), listed.end());
@@ -150,7 +151,7 @@ void Installation::installSystemFiles()
     // What kept the runtime from its place, if anything did: the cause that the stop names, rather
     // than the registration that failed because of it.
     QString cause, causeDetail;
-    if (!CreateFolderPath(system, false, createdFolders_).isEmpty()) {
+    if (!CreateFolderPath(system, false, createdFolders_)) {
         failures << "Map aanmaken: " + system;
         cause = "de map voor de gedeelde onderdelen kan niet worden aangemaakt";
         causeDetail = system;
@@ -194,7 +195,7 @@ QStringList Installation::complete(const QString &menuName)
     failures += systemFailures_;
 
     shortcutFolder_ = menuFolder(menuName);
-    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_).isEmpty()) failures << "Map aanmaken: " + shortcutFolder_;
+    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_)) failures << "Map aanmaken: " + shortcutFolder_;
     cShellLink link;
     const struct {
         QString file, program;

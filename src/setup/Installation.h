@@ -6,6 +6,7 @@
 //
 // The folder's lock is held from lock() until finish(), leave() or undo(): every write of the run,
 // and every box its caller shows of it, falls inside the lock.
+#include "platform/Expected.h"
 #include "setup/FolderLock.h"
 #include "setup/Unpack.h"
 
@@ -37,9 +38,9 @@ public:
     // Stops the worker and waits for it; what it wrote stays.
     ~Installation();
 
-    // The archive checked whole, before anything is written: "" when it can be installed, else why not.
-    // `files`, where given, receives the names of its files.
-    static QString archiveRefusal(const QString &archive, QStringList *files = nullptr);
+    // The archive checked whole, before anything is written: the names of its files when it can be
+    // installed, else why not.
+    static Expected<QStringList> checkedArchive(const QString &archive);
 
     // Takes the program folder's lock. False when it cannot be taken, as lockRefusal() says: another
     // setup or uninst holds it, the program runs there, or the lock file is no regular file of its

@@ -28,7 +28,7 @@ std::optional<QJsonArray> load()
     const QFileInfo info(registryFile());
     if (!info.exists() && !info.isSymLink()) return QJsonArray();
     // What a link to the store leads to is read (a regular file only), but never written: see save().
-    const std::optional<QByteArray> read = readRegularFile(registryFile());
+    const Expected<QByteArray> read = readRegularFile(registryFile());
     if (!read) return std::nullopt;
     const QByteArray &bytes = *read;
     if (bytes.trimmed().isEmpty()) return QJsonArray();
@@ -41,7 +41,7 @@ std::optional<QJsonArray> load()
 bool save(const QJsonArray &keys)
 {
     QStringList made;
-    if (CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made).isEmpty()
+    if (CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made)
         && writeSetupFile(registryFile(), QJsonDocument(keys).toJson()))
         return true;
     // A store that could not be written leaves no empty folders of its own behind.

@@ -62,7 +62,7 @@ bool writeFileList(const QString &path, const QStringList &files)
 
 std::optional<QStringList> readFileList(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(path, nullptr, MaxReadSize, LinkRule::Refuse);
+    const Expected<QByteArray> bytes = readRegularFile(path, MaxReadSize, LinkRule::Refuse);
     if (!bytes) return std::nullopt;
     QStringList names;
     for (QString line : QString::fromUtf8(*bytes).split('\n', Qt::SkipEmptyParts)) {

@@ -49,7 +49,8 @@ bool isUsersName(const QString &name);
 bool writeSetupFile(const QString &path, const QByteArray &bytes);
 // Puts a file whose content comes in blocks (an unpacked entry, a copied component) in place the
 // same way, with the permissions `mode` (see writeStaged). A read-only file in its place is replaced:
-// it is an earlier installation's. 0 once it is in place, else the system's error code.
+// it is an earlier installation's. 0 once it is in place, else the system's error code: the code and
+// not its text, since the unpack keeps it in its outcome.
 int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill);
 // Removes what a killed setup left in the folders of the given names (relative to `root`, and
 // `root` itself): regular files of that pattern only, never through a link.

@@ -13,23 +13,26 @@
 
 #include <optional>
 
-QString SetupPlan::startRefusal(const QString &commandLine)
+Refusal SetupPlan::startRefusal(const QString &commandLine)
 {
     if (!commandLine.isEmpty()) {
         formerDirectory_ = QDir::currentPath();
         // A folder that cannot be entered is said so, rather than taken for a folder without the archive.
         if (!QDir::setCurrent(commandLine)) {
             formerDirectory_.clear();
-            return "De map \"" + commandLine + "\" kan niet geopend worden.";
+            return Refusal("De map \"" + commandLine + "\" kan niet geopend worden.");
         }
     }
     InitSystemInfo();
-    if (!systemInfo().IsWinNT) return "Dit programma is helaas niet geschikt voor Windows 95/98/ME.";
+    if (!systemInfo().IsWinNT) return Refusal("Dit programma is helaas niet geschikt voor Windows 95/98/ME.");
     if (!IsUserAdmin())
-        return "U kunt dit programma alleen correct installeren als beheerder-rechten (Administrator-rights) heeft.";
-    if (!fileExists(Installed::Archive)) return "\"" + Installed::Archive + "\" niet gevonden.";
+        return Refusal("U kunt dit programma alleen correct installeren als beheerder-rechten (Administrator-rights) heeft.");
+    if (!fileExists(Installed::Archive)) return Refusal("\"" + Installed::Archive + "\" niet gevonden.");
     // Checked whole before the pages: a damaged or unsafe archive is refused before anything is written.
-    return Installation::archiveRefusal(findFile(Installed::Archive), &archiveFiles_);
+    Expected<QStringList> checked = Installation::checkedArchive(findFile(Installed::Archive));
+    if (!checked) return Refusal(checked.error());
+    archiveFiles_ = std::move(*checked);
+    return {};
 }
 
 // One uninstall entry names one installation. Installing beside another one is the user's choice;
@@ -41,25 +44,25 @@ QString SetupPlan::installationElsewhere(const QString &target)
     return other;
 }
 
-QString SetupPlan::startMenuRefusal(const QString &name) const
+Refusal SetupPlan::startMenuRefusal(const QString &name) const
 {
-    if (const Refusal refusal = startMenuNameRefusal(name)) return refusal.message();
+    if (const Refusal refusal = startMenuNameRefusal(name)) return refusal;
     if (otherInstallation_.isEmpty()) return {};
     const QString theirs = RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath");
     const QString ours = GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(name).replace('\\', '/');
     const bool taken = isSameFolder(theirs, ours)
                     && (QFileInfo::exists(theirs + "/" + Installed::ProgramLink)
                         || QFileInfo::exists(theirs + "/" + Installed::UninstallerLink));
-    return taken ? SetupText::MenuFolderTaken(name, otherInstallation_) : QString();
+    return taken ? Refusal(SetupText::MenuFolderTaken(name, otherInstallation_)) : Refusal();
 }
 
-StartMenuChoice SetupPlan::startMenuNameOf(const QString &chosen)
+Expected<QString> SetupPlan::startMenuNameOf(const QString &chosen)
 {
     const QString programs = GetSpecialFolderPath(SpecialFolder::Programs);
     QString name;
     if (!chosen.isEmpty() && !programs.isEmpty()) {
         const std::optional<QString> inside = pathInside(programs, chosen);
-        if (!inside) return {{}, SetupText::MenuFolderOutside(chosen, programs)};
+        if (!inside) return Unexpected(SetupText::MenuFolderOutside(chosen, programs));
         name = *inside;
     }
     // The Start-menu name separates its folders with "\".
@@ -67,5 +70,5 @@ StartMenuChoice SetupPlan::startMenuNameOf(const QString &chosen)
     if (!name.isEmpty()) name += "\\";
     name += Installed::ProductName;
     if (name.startsWith('\\')) name.remove(0, 1);
-    return {name, {}};
+    return name;
 }

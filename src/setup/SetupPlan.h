@@ -2,6 +2,8 @@
 // What the wizard decides without a window: the checks before its first page, the installation in
 // another folder that the target page names, the Start-menu page's check and the Start-menu name of a
 // browsed folder. The wizard asks the questions and shows the refusals.
+#include "platform/Expected.h"
+#include "platform/Refusal.h"
 #include "setup/FolderChecks.h"
 
 #include <QString>
@@ -22,17 +24,11 @@ inline QString MenuFolderOutside(const QString &chosen, const QString &programs)
 }
 }
 
-// A folder picked in the Start-menu browser: the name it gives the field, or why it gives none.
-struct StartMenuChoice {
-    QString name;
-    QString refusal; // "" when `name` holds
-};
-
 class SetupPlan {
 public:
     // The checks before the first page, in the archive's folder `commandLine` ("" for the current
-    // folder), which becomes the current folder: "" when setup can go on, else why not.
-    QString startRefusal(const QString &commandLine);
+    // folder), which becomes the current folder: nothing when setup can go on, else why not.
+    Refusal startRefusal(const QString &commandLine);
     // The folder current before the archive's folder was entered; "" when none was.
     QString formerDirectory() const { return formerDirectory_; }
     // The files of the archive, once startRefusal() has checked it.
@@ -45,13 +41,13 @@ public:
     QString otherInstallation() const { return otherInstallation_; }
     void setOtherInstallation(const QString &folder) { otherInstallation_ = folder; }
 
-    // Why the Start-menu name cannot take the menu entries; "" when it can. The menu folder of the
-    // installation beside which this one goes stays its own.
-    QString startMenuRefusal(const QString &name) const;
-    // The Start-menu name of a folder picked in the browser ("" for none picked): the folder's path
-    // inside the menu, "\" between its folders, with the product's folder below it. Only a folder of
-    // the menu can hold menu entries.
-    static StartMenuChoice startMenuNameOf(const QString &chosen);
+    // Why the Start-menu name cannot take the menu entries; nothing when it can. The menu folder of
+    // the installation beside which this one goes stays its own.
+    Refusal startMenuRefusal(const QString &name) const;
+    // The Start-menu name that a folder picked in the browser ("" for none picked) gives the field, or
+    // why it gives none: the folder's path inside the menu, "\" between its folders, with the
+    // product's folder below it. Only a folder of the menu can hold menu entries.
+    static Expected<QString> startMenuNameOf(const QString &chosen);
 
 private:
     QString formerDirectory_, otherInstallation_;

@@ -36,6 +36,8 @@ enum class UnpackProblem {
     WriteFailed,     // CannotWrite: the system refused; see `error`
 };
 
+// A report rather than an Expected: a failed unpack still names what it wrote, for the undo, and
+// the kind of problem beside the entry.
 struct UnpackOutcome {
     int result = UnpackResult::Done;
     QStringList files;   // relative paths of the files written, in archive order

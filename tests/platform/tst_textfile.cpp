@@ -68,14 +68,14 @@ private slots:
         TestFolder folder(false);
         folder.write("x.txt", bytes);
         const auto read = readTextLines("x.txt");
-        QVERIFY(read.has_value());
+        QVERIFY(read);
         QCOMPARE(*read, lines);
     }
 
     void missingFileReadsAsNothing()
     {
         TestFolder folder(false);
-        QVERIFY(!readTextLines("nope.txt").has_value());
+        QVERIFY(!readTextLines("nope.txt"));
     }
 
     // What is no regular file, or is larger than any file of ours, is refused at once with a reason:
@@ -92,10 +92,10 @@ private slots:
         QVERIFY(makeOddFile("x.txt", kind));
         QElapsedTimer clock;
         clock.start();
-        QString error;
-        QVERIFY(!readTextLines("x.txt", &error).has_value());
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!readRegularFile("x.txt").has_value());
+        const Expected<QStringList> lines = readTextLines("x.txt");
+        QVERIFY(!lines);
+        QVERIFY(!lines.error().isEmpty());
+        QVERIFY(!readRegularFile("x.txt"));
         QVERIFY(!regularFileReadable("x.txt"));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
     }
@@ -105,10 +105,10 @@ private slots:
     {
         TestFolder folder(false);
         folder.write("x.txt", QByteArray(1000, 'a'));
-        QCOMPARE(readRegularFile("x.txt", nullptr, 1000)->size(), 1000);
-        QString error;
-        QVERIFY(!readRegularFile("x.txt", &error, 999).has_value());
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(readRegularFile("x.txt", 1000)->size(), 1000);
+        const Expected<QByteArray> beyond = readRegularFile("x.txt", 999);
+        QVERIFY(!beyond);
+        QVERIFY(!beyond.error().isEmpty());
     }
 
     void findsNamesInAnyCase()
@@ -197,7 +197,9 @@ private slots:
         {
             WriteFault made(fault, folder.file("data"));
             if (!made.active()) QSKIP("this fault cannot be made here");
-            written = writeTextLines(target, lines, &error);
+            const Expected<void> write = writeTextLines(target, lines);
+            written = bool(write);
+            error = write.error();
         }
 
         QVERIFY(!written);
@@ -249,7 +251,9 @@ private slots:
                 nobody.emplace();
                 if (!nobody->ok) QSKIP("cannot act as another user here");
             }
-            done = writeTextLines(throughLink ? "link.txt" : "old.txt", {"nieuw"}, &error);
+            const Expected<void> write = writeTextLines(throughLink ? "link.txt" : "old.txt", {"nieuw"});
+            done = bool(write);
+            error = write.error();
         }
         QCOMPARE(done, written);
         QCOMPARE(error, written ? QString() : QString("U heeft geen toestemming om hier te schrijven.\r\n(Permission denied)"));

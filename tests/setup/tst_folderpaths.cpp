@@ -15,14 +15,14 @@ private slots:
         ScriptedDialogs d;
         QTemporaryDir dir;
         QStringList made;
-        QVERIFY(CreateFolderPath("/", false, made).isEmpty());
+        QVERIFY(CreateFolderPath("/", false, made));
         const QString deep = dir.path() + "/one/two/three";
-        QVERIFY(CreateFolderPath("  " + deep + "  ", false, made).isEmpty());
+        QVERIFY(CreateFolderPath("  " + deep + "  ", false, made));
         QVERIFY(QFileInfo(deep).isDir());
-        QVERIFY(CreateFolderPath(deep, false, made).isEmpty()); // already there
+        QVERIFY(CreateFolderPath(deep, false, made)); // already there
 
         const QString previous = QDir::currentPath();
-        QVERIFY(CreateFolderPath(dir.path() + "/four", true, made).isEmpty());
+        QVERIFY(CreateFolderPath(dir.path() + "/four", true, made));
         QCOMPARE(QDir::currentPath(), QFileInfo(dir.path() + "/four").canonicalFilePath());
         QDir::setCurrent(previous);
 
@@ -30,8 +30,8 @@ private slots:
         // Its box is the caller's (tst_folderchecks); here nothing is shown.
         writeFile(dir.path() + "/file", "x");
         const QString below = dir.path() + "/file/sub";
-        QCOMPARE(CreateFolderPath(below, false, made), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");
-        QCOMPARE(CreateFolderPath(below, false, made), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");
+        QCOMPARE(CreateFolderPath(below, false, made).error(), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");
+        QCOMPARE(CreateFolderPath(below, false, made).error(), "Kan directory " + below + " niet aanmaken...\r\n(Error: 20 - Not a directory)");
         VERIFY_DIALOGS(d);
         QCOMPARE(d.shown.size(), 0);
     }
@@ -43,9 +43,9 @@ private slots:
         QTemporaryDir dir;
         QStringList createdFolders;
         QVERIFY(QDir().mkpath(dir.path() + "/er"));
-        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b/c", false, createdFolders).isEmpty());
-        QVERIFY(CreateFolderPath(dir.path() + "/er/a/x/", false, createdFolders).isEmpty());
-        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b", false, createdFolders).isEmpty()); // there already: nothing new
+        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b/c", false, createdFolders));
+        QVERIFY(CreateFolderPath(dir.path() + "/er/a/x/", false, createdFolders));
+        QVERIFY(CreateFolderPath(dir.path() + "/er/a/b", false, createdFolders)); // there already: nothing new
         QCOMPARE(createdFolders, QStringList({dir.path() + "/er/a", dir.path() + "/er/a/b", dir.path() + "/er/a/b/c",
                                               dir.path() + "/er/a/x"}));
         QFile(dir.path() + "/er/a/x/eigen.txt").open(QIODevice::WriteOnly);
@@ -65,10 +65,10 @@ private slots:
         QDir().mkpath(locked);
         if (!setFolderWritable(locked, false)) QSKIP("cannot make a folder refuse entries here");
         QStringList created;
-        const QString refusal = CreateFolderPath(locked + "/new", false, created);
+        const Expected<void> made = CreateFolderPath(locked + "/new", false, created);
         setFolderWritable(locked, true);
-        QVERIFY(!refusal.isEmpty());
-        QVERIFY(refusal.startsWith("Kan directory " + locked + "/new niet aanmaken...\r\n(Error: "));
+        QVERIFY(!made);
+        QVERIFY(made.error().startsWith("Kan directory " + locked + "/new niet aanmaken...\r\n(Error: "));
         VERIFY_DIALOGS(d);
     }
 

@@ -37,7 +37,7 @@ struct Run {
     // The target folder as the target page leaves it, made where missing, then locked.
     bool lock(Installation &installation) const
     {
-        return CreateFolderPath(target, false, installation.createdFolders()).isEmpty() && installation.lock(target);
+        return CreateFolderPath(target, false, installation.createdFolders()) && installation.lock(target);
     }
     void start(Installation &installation)
     {
@@ -146,7 +146,7 @@ private slots:
         Run run(programs() + sharedRuntime());
         Installation installation;
         const QString typed = run.box.home() + "//Zandrel Tofmaar/";
-        QVERIFY(CreateFolderPath(typed, false, installation.createdFolders()).isEmpty());
+        QVERIFY(CreateFolderPath(typed, false, installation.createdFolders()));
         QVERIFY(installation.lock(typed));
         run.start(installation);
         QVERIFY(run.ended.tryAcquire(1, 60000));

@@ -75,11 +75,12 @@ private slots:
         }
         if (trouble == "current") QDir::setCurrent(source);
         SetupPlan plan;
-        const QString said = plan.startRefusal(trouble == "current" ? QString() : source);
+        const Refusal said = plan.startRefusal(trouble == "current" ? QString() : source);
         if (trouble == "rights") setFolderWritable(box.config(), true);
         const QString now = QDir::currentPath();
         QDir::setCurrent(started);
-        QCOMPARE(said, refusal.replace("@", box.root()));
+        QCOMPARE(bool(said), !refusal.isEmpty());
+        QCOMPARE(said.message(), refusal.replace("@", box.root()));
         // The archive's folder is entered and the one left noted, unless it cannot be entered.
         const bool entered = trouble != "nofolder" && trouble != "file" && trouble != "current";
         QCOMPARE(plan.formerDirectory(), entered ? started : QString());
@@ -158,7 +159,9 @@ private slots:
         uninstallEntry(first, links);
         SetupPlan plan;
         if (beside) plan.setOtherInstallation(first);
-        QCOMPARE(plan.startMenuRefusal(name), refusal.replace("@", name).replace("~", box.home()));
+        const Refusal said = plan.startMenuRefusal(name);
+        QCOMPARE(bool(said), !refusal.isEmpty());
+        QCOMPARE(said.message(), refusal.replace("@", name).replace("~", box.home()));
     }
 
     // A browsed folder inside the menu gives its path there, with the product's folder below it; one
@@ -189,9 +192,9 @@ private slots:
         QDir().mkpath(apps + "/Kantoor/Tekenen");
         QVERIFY(QFile::link(apps, box.home() + "/menu"));
         chosen.replace("@", apps).replace("~", box.home());
-        const StartMenuChoice choice = SetupPlan::startMenuNameOf(chosen);
-        QCOMPARE(choice.name, name);
-        QCOMPARE(choice.refusal, refused ? "De snelkoppelingen kunnen alleen in een map van het menu Start staan:\r\n      " + apps
+        const Expected<QString> choice = SetupPlan::startMenuNameOf(chosen);
+        QCOMPARE(choice ? *choice : QString(), name);
+        QCOMPARE(choice.error(), refused ? "De snelkoppelingen kunnen alleen in een map van het menu Start staan:\r\n      " + apps
                                                + "\r\n\r\nDe gekozen map ligt daarbuiten:\r\n      " + chosen
                                                + "\r\n\r\nKies een map in het menu Start."
                                          : QString());

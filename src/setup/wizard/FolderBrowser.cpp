@@ -43,6 +43,6 @@ QString BrowseForFolder(QWidget *owner, const QString &title, QStringList &made)
     request.title = browseTitle(title);
     request.root = GetSpecialFolderPath(SpecialFolder::Programs);
     // A new user has no menu folder yet; the browser opens in it all the same.
-    CreateFolderPath(request.root, false, made);
+    (void)CreateFolderPath(request.root, false, made);
     return dialogs().browseFolder(request);
 }

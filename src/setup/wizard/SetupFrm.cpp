@@ -301,8 +301,8 @@ void SetupFrm::refuse(const QString &text)
 
 void SetupFrm::Form_Load()
 {
-    if (const QString refusal = plan_.startRefusal(commandLine_); !refusal.isEmpty()) {
-        refuse(refusal);
+    if (const Refusal refusal = plan_.startRefusal(commandLine_)) {
+        refuse(refusal.message());
         return;
     }
     Label1[0]->setText("Welkom bij het installatieprogramma van Zandrel Tofmaar");
@@ -388,15 +388,15 @@ bool SetupFrm::ValidateStep()
             name.chop(1);
             Text1[1]->setText(name);
         }
-        const QString refusal = plan_.startMenuRefusal(name);
-        if (!refusal.isEmpty()) {
-            showRefusal(refusal);
+        const Refusal refusal = plan_.startMenuRefusal(name);
+        if (refusal) {
+            showRefusal(refusal.message());
             Text1[1]->setFocus();
         }
         MessageText = "Doelmap: " + CRLF + "      " + Text1[0]->text() + CRLF + CRLF + "Menu Start map: " + CRLF + "      "
                     + Text1[1]->text();
         Summary->setPlainText(shown(MessageText));
-        return refusal.isEmpty();
+        return !refusal;
     }
     return true;
 }
@@ -422,13 +422,13 @@ void SetupFrm::CmdBrowse_Click(int index)
         if (!chosen.isEmpty()) Text1[0]->setText(chosen); // a cancelled browse keeps what was typed
         return;
     }
-    const StartMenuChoice choice = SetupPlan::startMenuNameOf(
+    const Expected<QString> choice = SetupPlan::startMenuNameOf(
         BrowseForFolder(this, "Selecteer een map in de onderstaande lijst en klik daarna op OK.", installation_.createdFolders()));
-    if (!choice.refusal.isEmpty()) {
-        showRefusal(choice.refusal); // the field keeps what it had
+    if (!choice) {
+        showRefusal(choice.error()); // the field keeps what it had
         return;
     }
-    Text1[1]->setText(choice.name);
+    Text1[1]->setText(*choice);
 }
 
 QString SetupFrm::target() const { return Text1[0]->text().trimmed(); }
