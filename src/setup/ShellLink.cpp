@@ -101,13 +101,13 @@ QStringList desktopExecArguments(const QString &exec)
     return out;
 }
 
-int cShellLink::CreateShellLink(const QString &LnkFile, const QString &ExeFile, const QString &WorkDir,
+bool cShellLink::CreateShellLink(const QString &LnkFile, const QString &ExeFile, const QString &WorkDir,
                                 const QString &ExeArgs, const QString &IconFile, int IconIdx,
                                 const QString &ToolTipText, int ShowCmd)
 {
     Q_UNUSED(IconIdx);
     Q_UNUSED(ShowCmd);
-    if (LnkFile.isEmpty() || ExeFile.isEmpty()) return 0;
+    if (LnkFile.isEmpty() || ExeFile.isEmpty()) return false;
     QStringList exec{ExeFile};
     // GLib's launchers look the program up before they undo the "%%" escape, and so find no program
     // whose path holds a "%": such a program is started through the shell, which they do find.
@@ -122,15 +122,15 @@ int cShellLink::CreateShellLink(const QString &LnkFile, const QString &ExeFile, 
     if (icon.isEmpty()) icon = QFileInfo(ExeFile).absolutePath() + "/" + Installed::ProgramIcon;
     if (!IconFile.isEmpty() || QFileInfo(icon).isFile()) lines << "Icon=" + escapeValue(icon);
     lines << "Categories=" + Installed::MenuCategories << "Terminal=false";
-    return writeSetupFile(LnkFile, (lines.join('\n') + '\n').toUtf8()) ? -1 : 0;
+    return writeSetupFile(LnkFile, (lines.join('\n') + '\n').toUtf8());
 }
 
-int cShellLink::GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QString &WorkDir, QString &ExeArgs,
+bool cShellLink::GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QString &WorkDir, QString &ExeArgs,
                                  QString &IconFile, int &IconIdx, int &ShowCmd)
 {
-    if (LnkFile.isEmpty()) return 0;
+    if (LnkFile.isEmpty()) return false;
     const Expected<QByteArray> bytes = readRegularFile(LnkFile);
-    if (!bytes) return 0;
+    if (!bytes) return false;
     bool inEntry = false, found = false;
     for (const QString &line : QString::fromUtf8(*bytes).split('\n')) {
         if (line.startsWith('[')) {
@@ -155,5 +155,5 @@ int cShellLink::GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QStri
     }
     IconIdx = 0;
     ShowCmd = 5;
-    return found ? -1 : 0;
+    return found;
 }

@@ -5,12 +5,13 @@
 
 class cShellLink {
 public:
-    // -1 when the entry was written, 0 when not (nothing is reported). No entry without a link file or
-    // program. The show command has no counterpart: an entry always starts its program shown.
-    int CreateShellLink(const QString &LnkFile, const QString &ExeFile, const QString &WorkDir, const QString &ExeArgs,
+    // Whether the entry was written. No reason is given: the caller names the entry that failed. No
+    // entry without a link file or program. The show command has no counterpart: an entry always
+    // starts its program shown.
+    bool CreateShellLink(const QString &LnkFile, const QString &ExeFile, const QString &WorkDir, const QString &ExeArgs,
                         const QString &IconFile, int IconIdx, const QString &ToolTipText, int ShowCmd);
-    // Reads an entry back; -1 read, 0 not read.
-    int GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QString &WorkDir, QString &ExeArgs,
+    // Reads an entry back; whether it was read (an entry without a program is none).
+    bool GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QString &WorkDir, QString &ExeArgs,
                          QString &IconFile, int &IconIdx, int &ShowCmd);
 };
 

@@ -263,7 +263,7 @@ private slots:
             QCOMPARE(validateDesktopEntry(entry), QString());
             QString exe, dir, args, icon;
             int index = 0, show = 0;
-            QCOMPARE(cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show), -1);
+            QVERIFY(cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show));
             QCOMPARE(dir, target);
             programs[i] = exe;
         }

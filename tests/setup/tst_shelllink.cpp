@@ -46,12 +46,12 @@ private slots:
 
         const QString entry = box.applications() + "/Zandrel Tofmaar/Zandrel tofmaar.desktop";
         QDir().mkpath(QFileInfo(entry).absolutePath());
-        QCOMPARE(cShellLink().CreateShellLink(entry, program, target, "", "", 0, "", 5), -1);
+        QVERIFY(cShellLink().CreateShellLink(entry, program, target, "", "", 0, "", 5));
         QCOMPARE(validateDesktopEntry(entry), QString());
 
         QString exe, dir, args, icon;
         int iconIndex = -1, show = 0;
-        QCOMPARE(cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, iconIndex, show), -1);
+        QVERIFY(cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, iconIndex, show));
         QCOMPARE(exe, program);
         QCOMPARE(dir, target);
         QCOMPARE(args, QString());
@@ -80,7 +80,7 @@ private slots:
         if (withIcon) writeFile(folder + "/ICO/ZanTof.ico", "icon");
         const QString entry = box.applications() + "/Verwijder Zandrel tofmaar.desktop";
         QDir().mkpath(box.applications());
-        QCOMPARE(cShellLink().CreateShellLink(entry, folder + "/uninst", folder, "", "", 0, "", 5), -1);
+        QVERIFY(cShellLink().CreateShellLink(entry, folder + "/uninst", folder, "", "", 0, "", 5));
         QCOMPARE(QString::fromUtf8(readFile(entry)),
                  "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Verwijder Zandrel tofmaar\nExec=\"" + folder + "/uninst\"\n"
                  "Path=" + folder + "\n" + (withIcon ? "Icon=" + folder + "/ICO/ZanTof.ico\n" : QString())
@@ -93,14 +93,14 @@ private slots:
         Sandbox box;
         QDir().mkpath(box.applications());
         const QString entry = box.applications() + "/x.desktop";
-        QCOMPARE(cShellLink().CreateShellLink("", "/opt/z/ZanTof", "", "", "", 0, "", 5), 0);
-        QCOMPARE(cShellLink().CreateShellLink(entry, "", "", "", "", 0, "", 5), 0);
+        QVERIFY(!cShellLink().CreateShellLink("", "/opt/z/ZanTof", "", "", "", 0, "", 5));
+        QVERIFY(!cShellLink().CreateShellLink(entry, "", "", "", "", 0, "", 5));
         QVERIFY(!QFile::exists(entry));
         // A folder that does not exist: not written, not reported.
-        QCOMPARE(cShellLink().CreateShellLink(box.applications() + "/none/x.desktop", "/opt/z/ZanTof", "", "", "", 0, "", 5), 0);
+        QVERIFY(!cShellLink().CreateShellLink(box.applications() + "/none/x.desktop", "/opt/z/ZanTof", "", "", "", 0, "", 5));
         QString exe, dir, args, icon;
         int index = 0, show = 0;
-        QCOMPARE(cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show), 0);
+        QVERIFY(!cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show));
     }
 };
 
