@@ -57,6 +57,9 @@ async def apply_rule(server, step):
     rule = rules(server.event_handler.out).get(step)
     if not rule:
         return None
+    # The delay is the slow server itself, the fault under test; the tests wait on what the client does.
+    # A hold stands far off the client's limit (2.5 s against 30, 8 against 2), so that a loaded
+    # machine stretches neither across the other.
     if rule.get("delay"):
         await asyncio.sleep(float(rule["delay"]))
     return rule.get("reply")
