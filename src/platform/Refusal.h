@@ -22,6 +22,7 @@ public:
     static Refusal silent() { return Refusal(QString()); }
 
     explicit operator bool() const { return refused_; }
+    bool refused() const { return refused_; }
     const QString &message() const { return message_; }
     // The box's own title; "" where the caller's usual one stands.
     const QString &title() const { return title_; }
