@@ -1,6 +1,8 @@
 #include "ProgramStart.h"
 #include "mainwindow/HoofdScherm.h"
+#include "platform/Dialogs.h"
 #include "platform/FolderLock.h"
+#include "platform/Refusal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +49,24 @@ private:
     QPointer<QWidget> window_;
     QString path_;
 };
+
+// Takes the folder's shared lock; refused, with the message why the program cannot start, when it
+// is not held.
+Refusal folderRefusal(FolderLock &lock, const QString &folder)
+{
+    switch (lock.acquire(folder, FolderLock::Mode::Shared)) {
+    case FolderLock::Result::Taken:
+    case FolderLock::Result::InUse: return {};
+    case FolderLock::Result::Busy:
+        return Refusal("Setup of het verwijderprogramma is bezig in deze map:\r\n      " + folder
+             + "\r\n\r\nZandrel Tofmaar kan pas gestart worden als dat klaar is.");
+    case FolderLock::Result::Failed:
+        return Refusal("Zandrel Tofmaar kan deze map niet vergrendelen:\r\n      " + folder + "\r\n\r\n"
+             + folderLockFailureText(lock.error())
+             + "\r\n\r\nZonder vergrendeling kunnen Setup en het verwijderprogramma de map wijzigen terwijl het programma geopend is.");
+    }
+    return {};
+}
 }
 
 // ZanTof runs in the current folder, which is its program folder: the catalogue files are read and
@@ -57,10 +77,14 @@ int main(int argc, char *argv[])
     // ending with the project unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    // While the program runs in its folder, setup and uninst leave that folder alone.
-    FolderLock running;
-    running.acquire(QDir::currentPath(), FolderLock::Mode::Shared);
     ProgramStart program;
+    // While the program runs in its folder, setup and uninst leave that folder alone; while one of
+    // them is at work there, or the folder cannot be locked, the program does not start.
+    FolderLock running;
+    if (const Refusal refusal = folderRefusal(running, QDir::currentPath()); refusal.refused()) {
+        MsgBox(refusal.message(), MsgStyle::Critical, ErrorTitle);
+        return 1;
+    }
     if (!program.start()) return 1; // the catalogue is incomplete; the user has been told
     if (const QString png = qEnvironmentVariable("ZANTOF_SCREEN_PNG"); !png.isEmpty())
         new PictureWhenUp(program.mainScreen()->window(), png);

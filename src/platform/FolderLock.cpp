@@ -1,52 +1,49 @@
 #include "FolderLock.h"
 
-#include "TextFile.h"
-
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// Who holds the lock on `fd`, which this process does not hold: an exclusive lock that can be had
+int openFolder(const QString &folder)
+{
+    // O_RDONLY is all flock needs: a read-only folder locks as well as any. A trailing "/" would
+    // follow a link in the folder's place.
+    return ::open(QFile::encodeName(QDir::cleanPath(folder)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+int lockNow(int fd, int operation)
+{
+    int result;
+    do result = ::flock(fd, operation | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+// Who holds the lock on `fd`, which this descriptor does not hold: an exclusive lock that can be had
 // means nobody; else a shared one that can be had means the program, none at all setup or uninst.
 FolderLock::Result otherHolder(int fd)
 {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (lockNow(fd, LOCK_EX) == 0) {
         ::flock(fd, LOCK_UN);
         return FolderLock::Result::Taken;
     }
-    if (errno != EWOULDBLOCK) return FolderLock::Result::NoFolder;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) return FolderLock::Result::Busy;
+    if (lockNow(fd, LOCK_SH) != 0) return FolderLock::Result::Busy;
     ::flock(fd, LOCK_UN);
     return FolderLock::Result::InUse;
-}
-
-int openRegular(const QByteArray &native, int flags, int *error)
-{
-    const int fd = ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    *error = fd < 0 ? errno : 0;
-    if (fd < 0) return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *error = EEXIST;
-        return -1;
-    }
-    return fd;
 }
 }
 
 FolderLock::Result FolderLock::holder(const QString &folder)
 {
-    const QString path = fileIn(folder);
-    if (ownPlaceRefusal(folder, path) != 0) return Result::NotOwn;
-    int error = 0;
-    const int fd = openRegular(QFile::encodeName(path), O_RDONLY, &error);
-    if (fd < 0) return error == ENOENT || error == ENOTDIR ? Result::Taken : error == EACCES ? Result::NoFolder : Result::NotOwn;
+    const int fd = openFolder(folder);
+    if (fd < 0) return Result::Taken;
     const Result held = otherHolder(fd);
     ::close(fd);
     return held;
@@ -55,45 +52,48 @@ FolderLock::Result FolderLock::holder(const QString &folder)
 FolderLock::Result FolderLock::acquire(const QString &folder, Mode mode)
 {
     release();
-    const QString path = fileIn(folder);
-    const QByteArray native = QFile::encodeName(path);
+    error_ = 0;
+    const int fd = openFolder(folder);
+    if (fd < 0) {
+        error_ = errno;
+        // O_DIRECTORY answers a link as no folder: it is said as the link it is.
+        struct stat st;
+        if (error_ == ENOTDIR && ::lstat(QFile::encodeName(QDir::cleanPath(folder)).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            error_ = ELOOP;
+        return Result::Failed;
+    }
     for (;;) {
-        // A link, a FIFO or a folder in its place cannot hold the lock: it is no place of its own.
-        if (ownPlaceRefusal(folder, path) != 0) return Result::NotOwn;
-        int error = 0;
-        int fd = openRegular(native, O_RDWR | O_CREAT, &error);
-        // A folder this user may not write in still lets the lock of whoever can be seen.
-        if (fd < 0 && (error == EACCES || error == EROFS)) fd = openRegular(native, O_RDONLY, &error);
-        if (fd < 0) return error == ELOOP || error == EISDIR || error == EEXIST ? Result::NotOwn : Result::NoFolder;
-        if (::flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
-            const int failed = errno;
-            const Result other = failed == EWOULDBLOCK && mode == Mode::Exclusive ? otherHolder(fd) : Result::Busy;
-            ::close(fd);
-            if (failed == EINTR) continue;
-            if (failed != EWOULDBLOCK) return Result::NoFolder;
-            // The program's lock was let go in between: try again.
-            if (other == Result::Taken) continue;
-            return other == Result::NoFolder ? Result::Busy : other;
-        }
-        // The holder before may have removed the file between its open and this lock: then the lock
-        // is on a file nobody else will find, and a new one is made.
-        struct stat opened, now;
-        if (::fstat(fd, &opened) == 0 && ::lstat(native.constData(), &now) == 0 && now.st_dev == opened.st_dev
-            && now.st_ino == opened.st_ino) {
+        const int failed = lockNow(fd, mode == Mode::Shared ? LOCK_SH : LOCK_EX);
+        if (failed == 0) {
             fd_ = fd;
-            mode_ = mode;
-            path_ = path;
             return Result::Taken;
         }
+        const Result other = failed != EWOULDBLOCK ? Result::Failed : mode == Mode::Shared ? Result::Busy : otherHolder(fd);
+        // The other holder let go in between: try again.
+        if (other == Result::Taken) continue;
         ::close(fd);
+        if (other == Result::Failed) error_ = failed;
+        return other;
     }
 }
 
 void FolderLock::release()
 {
     if (fd_ < 0) return;
-    // A shared holder removes the file only when it is the last: then it can have it exclusively.
-    if (mode_ == Mode::Exclusive || ::flock(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(QFile::encodeName(path_).constData());
     ::close(fd_);
     fd_ = -1;
+}
+
+QString folderLockFailureText(int error)
+{
+    QString reason;
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: reason = "De map bestaat niet (meer)."; break;
+    case ELOOP: reason = "Op de plaats van de map staat een koppeling."; break;
+    case EACCES:
+    case EPERM: reason = "U heeft geen toestemming om deze map te lezen."; break;
+    default: reason = "De map kan niet worden vergrendeld."; break;
+    }
+    return reason + " (" + QString::fromLocal8Bit(std::strerror(error)) + ")";
 }

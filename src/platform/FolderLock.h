@@ -1,12 +1,10 @@
 #pragma once
 // One writer per program folder at a time, and none while the program runs there: setup and uninst
-// each hold an exclusive lock on a file in the program folder from before their first write to their
-// end, and the program holds a shared one on it for as long as it runs. The lock file goes when its
-// last holder lets go, so a finished installation or removal leaves nothing of it; a killed holder's
-// lock ends with it, and the next one takes its file over.
+// each hold an exclusive lock on the program folder from before their first write to their end, and
+// the program holds a shared one for as long as it runs. The lock is on the folder itself (flock on a
+// descriptor of the folder), so there is no lock file: nothing in the folder can turn it off, be made
+// unreadable or be left behind. A holder's lock ends with the holder, also a killed one.
 #include <QString>
-
-inline const QString FolderLockFile = QStringLiteral(".zantof.lock");
 
 class FolderLock {
 public:
@@ -15,30 +13,30 @@ public:
         Shared,    // the program, which runs in it
     };
     enum class Result {
-        Taken,    // held until release() or the end of this object
-        Busy,     // setup or uninst holds it; nothing was written
-        InUse,    // the program runs in the folder (an exclusive lock only); nothing was written
-        NotOwn,   // the lock file is no regular file of its own (a link, a FIFO, a folder): it cannot lock
-        NoFolder, // the folder is not there (or no lock file can be made there: nothing can be written there either)
+        Taken,  // held until release() or the end of this object
+        Busy,   // setup or uninst holds it
+        InUse,  // the program runs in the folder (an exclusive lock only)
+        Failed, // it could not be taken at all, as error() says: no folder there, a link in its place, no right to read it
     };
     FolderLock() = default;
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
     ~FolderLock() { release(); }
 
-    static QString fileIn(const QString &folder) { return folder + "/" + FolderLockFile; }
-    // Never waits for the other holder.
+    // Never waits for the other holder. The folder itself is opened without following a link.
     Result acquire(const QString &folder, Mode mode = Mode::Exclusive);
-    // Who holds the folder, without making or taking anything: Taken when nobody does (or there is no
-    // lock file), else as acquire says.
+    // The system's error number of the last acquire that Failed.
+    int error() const { return error_; }
+    // Who holds the folder, without taking anything: Taken when nobody does, or when that cannot be
+    // seen (the folder cannot be opened), else as acquire says.
     static Result holder(const QString &folder);
     bool held() const { return fd_ >= 0; }
-    // Removes the lock file where no other holder is left, then lets go; whoever opens the file
-    // meanwhile finds it gone and makes a new one.
     void release();
 
 private:
     int fd_ = -1;
-    Mode mode_ = Mode::Exclusive;
-    QString path_;
+    int error_ = 0;
 };
+
+// Why a lock Failed, for a message: in Dutch, with the system's words in brackets.
+QString folderLockFailureText(int error);

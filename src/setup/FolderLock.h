@@ -2,11 +2,14 @@
 // The program folder's lock as setup and uninst take it (platform/FolderLock.h), and what they say
 // when they cannot take it.
 #include "platform/FolderLock.h"
+#include "platform/Refusal.h"
 
 #include <QString>
 
 namespace Installed {
-inline const QString LockFile = FolderLockFile;
+// The name the program folder's lock file had before the lock was on the folder itself: a package may
+// still not hold it, and a leftover one is no file of the user's.
+inline const QString LockFile = QStringLiteral(".zantof.lock");
 }
 
 namespace LockText {
@@ -22,8 +25,13 @@ inline QString StillOpen(const QString &folder)
     return "Zandrel Tofmaar is nog geopend in deze map:\r\n      " + folder
          + "\r\n\r\nSluit het programma en probeer het dan opnieuw.";
 }
-// A place setup or uninst would write (the lock file among them) is a link, or not the regular file
-// or folder it must be.
+// The lock could not be taken at all: nothing is written where no other run can be kept out.
+inline QString CannotLock(const QString &folder, int error)
+{
+    return "Setup en het verwijderprogramma kunnen deze map niet vergrendelen:\r\n      " + folder + "\r\n\r\n"
+         + folderLockFailureText(error) + "\r\n\r\nZonder vergrendeling wordt er niets in de map geschreven.";
+}
+// A place setup or uninst would write is a link, or not the regular file or folder it must be.
 inline QString NotOwnPlace(const QString &path)
 {
     return "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of "
@@ -31,3 +39,10 @@ inline QString NotOwnPlace(const QString &path)
          + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
 }
 }
+
+// Takes the folder's lock for setup or uninst alone: nothing when it is held, else why not, as a
+// message for the user.
+Refusal lockForWriting(FolderLock &lock, const QString &folder);
+// Whether another run or the program holds the folder, said as lockForWriting() would; nothing when
+// nobody does or that cannot be seen. Nothing is taken.
+Refusal otherHolderRefusal(const QString &folder);

@@ -49,23 +49,15 @@ Expected<QStringList> Installation::checkedArchive(const QString &archive)
 
 Installation::~Installation() { stop(); }
 
-bool Installation::lock(const QString &folder)
+Refusal Installation::lock(const QString &folder)
 {
-    switch (lock_.acquire(folder)) {
-    case FolderLock::Result::Busy: lockRefusal_ = LockText::Busy(folder); return false;
-    case FolderLock::Result::InUse: lockRefusal_ = LockText::StillOpen(folder); return false;
-    case FolderLock::Result::NotOwn: lockRefusal_ = LockText::NotOwnPlace(FolderLock::fileIn(folder)); return false;
-    // A folder where no lock file can be made takes no file of setup's either: the unpack says why.
-    case FolderLock::Result::NoFolder:
-    case FolderLock::Result::Taken: break;
-    }
-    lockRefusal_.clear();
+    if (Refusal refusal = lockForWriting(lock_, folder); refusal.refused()) return refusal;
     folder_ = folder;
     // What of these is there once the run is done, this run made.
     missingBaseFolders_.clear();
     for (const QString &base : baseFolders())
         if (!QFileInfo::exists(base) && !QFileInfo(base).isSymLink()) missingBaseFolders_ << base;
-    return true;
+    return {};
 }
 
 QString Installation::placeRefusal(const QString &menuName, const QStringList &files)
@@ -269,6 +261,7 @@ void Installation::undo()
 
 void Installation::removeMadeFolders(const QStringList &folders)
 {
-    lock_.release(); // its file is the last of setup's in the target
+    // Under the lock still: no program starts in a folder about to go.
     removeEmptyFolders(folders);
+    lock_.release();
 }

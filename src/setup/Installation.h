@@ -7,6 +7,7 @@
 // The folder's lock is held from lock() until finish(), leave() or undo(): every write of the run,
 // and every box its caller shows of it, falls inside the lock.
 #include "platform/Expected.h"
+#include "platform/Refusal.h"
 #include "setup/FolderLock.h"
 #include "setup/Unpack.h"
 
@@ -42,12 +43,10 @@ public:
     // installed, else why not.
     static Expected<QStringList> checkedArchive(const QString &archive);
 
-    // Takes the program folder's lock. False when it cannot be taken, as lockRefusal() says: another
-    // setup or uninst holds it, the program runs there, or the lock file is no regular file of its
-    // own. Nothing is written then.
-    bool lock(const QString &folder);
-    // Why lock() failed, for a message box; "" after a lock taken.
-    QString lockRefusal() const { return lockRefusal_; }
+    // Takes the program folder's lock; refused, with the message for a box, when another setup or
+    // uninst holds it, the program runs there, or it cannot be taken at all (the folder gone, a link
+    // in its place, no right to read it). Nothing is written then.
+    Refusal lock(const QString &folder);
     // Once locked: the first place this run would write that is no place of its own (SetupFiles.h),
     // for a message box; "" when all are. Its lists in the program folder, the components with their
     // lists (the files of SYS among `files`, the archive's), the registry store, and the menu folder
@@ -103,7 +102,7 @@ private:
     void noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
-    QString folder_, listPath_, shortcutFolder_, lockRefusal_;
+    QString folder_, listPath_, shortcutFolder_;
     // The target's lock, from lock() until the run is done or undone.
     FolderLock lock_;
     std::thread worker_;

@@ -179,7 +179,7 @@ bool lastInstallation(const QString &folder, const QList<MenuEntry> &entries, co
 bool uninstsOwn(const QString &name)
 {
     return name == Installed::Uninstaller || name.compare(Installed::FileList, Qt::CaseInsensitive) == 0
-        || name == Installed::MadeFolders || name == Installed::LockFile;
+        || name == Installed::MadeFolders;
 }
 
 // What uninst removes of the installation's files: the names that both its list and the package
@@ -322,34 +322,24 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     using Result = UninstallOutcome::Result;
     const QString app = QDir::cleanPath(folder);
     const QString key = Installed::UninstallKey;
-    const auto unlocked = [&app](FolderLock::Result held) -> std::optional<UninstallOutcome> {
-        switch (held) {
-        case FolderLock::Result::Busy: return UninstallOutcome{Result::Busy, {}, false};
-        case FolderLock::Result::InUse: return UninstallOutcome{Result::InUse, {}, false};
-        case FolderLock::Result::NotOwn: return UninstallOutcome{Result::NotOwnPlace, {FolderLock::fileIn(app)}, false};
-        case FolderLock::Result::Taken:
-        case FolderLock::Result::NoFolder: return std::nullopt;
-        }
-        return std::nullopt;
-    };
+    const auto refused = [](const Refusal &refusal) { return UninstallOutcome{Result::Refused, {}, false, refusal.message()}; };
     // Another run at work here, or the program, is said so before anything else: the other run may
     // have emptied the folder already.
-    if (const auto other = unlocked(FolderLock::holder(app))) return *other;
-    // Nothing is written in a folder that is no program folder, not even the lock file.
+    if (const Refusal other = otherHolderRefusal(app); other.refused()) return refused(other);
+    // Nothing is done in a folder that is no program folder, not even its lock taken.
     if (!isProgramFolder(app, RegReadString(HKEY_CURRENT_USER, key, "AppPath")))
-        return {Result::NotProgramFolder, {}, false};
+        return {Result::NotProgramFolder, {}, false, {}};
     // Nothing is written either where a link stands in the place of a file uninst changes: what it
     // leads to is not uninst's. (What is no file there it reads as nothing, and reports if it stays.)
     for (const auto &[path, isFolder] : QList<QPair<QString, bool>>{
              {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
-        if (const QString refused = notOwnPlace(path, isFolder, true); !refused.isEmpty())
-            return {Result::NotOwnPlace, {refused}, false};
+        if (const QString place = notOwnPlace(path, isFolder, true); !place.isEmpty()) return refused(Refusal(LockText::NotOwnPlace(place)));
     uninstallBeforeLock();
     FolderLock lock;
-    if (const auto other = unlocked(lock.acquire(app))) return *other;
+    if (const Refusal locked = lockForWriting(lock, app); locked.refused()) return refused(locked);
     // Another run may have finished while the user was asked.
     const QString entryApp = RegReadString(HKEY_CURRENT_USER, key, "AppPath");
-    if (!isProgramFolder(app, entryApp)) return {Result::NotProgramFolder, {}, false};
+    if (!isProgramFolder(app, entryApp)) return {Result::NotProgramFolder, {}, false, {}};
     QStringList remains;
 
     // The uninstall entry and the menu entries are this installation's only when they name its folder;
@@ -411,13 +401,13 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         const QString components = GetSystemDir();
         if (isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
     }
-    // The lock file is the last of ours in the program folder; then the folders emptied go.
-    lock.release();
+    // Under the lock still, so that no program starts in a folder about to go.
     if (finished) {
         removeEmptiedFolders(app, names);
         removeEmptyFolders(above);
-        removeEmptyFolders(baseFolders);
     }
-    if (remains.isEmpty()) return {Result::Removed, {}, false};
-    return {Result::NotAllRemoved, remains, present(self)};
+    lock.release();
+    if (finished) removeEmptyFolders(baseFolders);
+    if (remains.isEmpty()) return {Result::Removed, {}, false, {}};
+    return {Result::NotAllRemoved, remains, present(self), {}};
 }

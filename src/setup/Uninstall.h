@@ -30,22 +30,22 @@ struct UninstallOutcome {
         Removed,          // the installation is gone
         NotAllRemoved,    // see remains
         NotProgramFolder, // nothing was done: the folder holds no installation
-        Busy,             // nothing was done: another setup or uninst has the folder
-        InUse,            // nothing was done: the program runs in the folder
-        NotOwnPlace,      // nothing was done: a place uninst writes is a link or not what it must be, see remains
+        Refused,          // nothing was done, as refusal says: another setup or uninst has the folder, the program
+                          // runs there, its lock cannot be taken, or a place uninst writes is a link or not what it must be
     };
     Result result = Result::Removed;
-    QStringList remains; // full paths of what could not be removed; with NotOwnPlace the place
+    QStringList remains; // full paths of what could not be removed
     bool uninstStays = false; // uninst itself is among them: a second run can finish
+    QString refusal;          // with Refused: the message
 };
 
 // Removes the installation in `folder` (the folder uninst lies in), once the user has said so. While
 // anything of the installation's files remains, uninst, its list, its menu entry and the uninstall
 // entry stay, so that a second run can finish. It holds the folder's lock (FolderLock.h) while it
-// removes; a folder another setup or uninst holds, or the program runs in, is left alone, whatever
-// is left in it, and so is everything while the lock file or the registry store or the components'
-// list is no place of uninst's own (a link among others). `removeMenuFolder` is asked before a menu
-// folder emptied of the entries goes.
+// removes; a folder another setup or uninst holds, or the program runs in, or whose lock cannot be
+// taken, is left alone, whatever is left in it, and so is everything while the registry store or the
+// components' list is no place of uninst's own (a link among others). `removeMenuFolder` is asked
+// before a menu folder emptied of the entries goes.
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress = {},
                            const RemovalQuestion &removeMenuFolder = {});
 

@@ -7,10 +7,12 @@
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/SetupFiles.h"
-#include "TreeState.h"
+#include "platform/WriteHooks.h"
 
 #include <QProcess>
+#include <QSemaphore>
 
+#include <atomic>
 #include <csignal>
 
 namespace {
@@ -104,15 +106,17 @@ void onlyTheUsersFilesStay(const Wizard &z, const QStringList &mine)
     for (const QString &name : mine) QCOMPARE(readFile(target + "/" + name), QByteArray("mine"));
 }
 
-// A setup started in `folder` with the box spy (every box answered OK) and a temporary folder of its
-// own, and sent `signal` once it has made its folder there (or ended without). How it ended, what
-// it showed, and what of its own it left in that temporary folder.
+// A program of the package started in `folder` with the box spy (its boxes answered with `answers`)
+// and a temporary folder of its own, and sent `signal` once it is under way: setup once it has made
+// its folder there, or any program once it has shown `boxes` boxes (the last one answered "Wait": open
+// still). How it ended, what it showed, and what of setup's own it left in that temporary folder.
 struct Stopped {
-    bool started = false; // it made its temporary folder
+    bool started = false; // it made its temporary folder, or showed its boxes
     int exitCode = -1;    // -2: it did not end normally
     QStringList boxes, left;
 };
-Stopped stopOnceStarted(const QString &setup, const QString &folder, const QStringList &arguments, int signal)
+Stopped stopOnceStarted(const QString &program, const QString &folder, const QStringList &arguments, int signal,
+                        const QStringList &answers = {"OK"}, int boxes = 0)
 {
     QTemporaryDir temporary, logDir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -120,22 +124,24 @@ Stopped stopOnceStarted(const QString &setup, const QString &folder, const QStri
     env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
     env.insert("LD_PRELOAD", BOX_SPY);
     env.insert("ZANTOF_BOXSPY", logDir.filePath("boxes"));
-    env.insert("ZANTOF_BOXSPY_ANSWERS", "OK");
+    env.insert("ZANTOF_BOXSPY_ANSWERS", answers.join(','));
     env.insert("TMPDIR", temporary.path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto own = [&] { return QDir(temporary.path()).entryList({"Setup-*"}, QDir::AllEntries | QDir::Hidden); };
+    const auto shown = [&] { return QString::fromUtf8(readFile(logDir.filePath("boxes"))).split('\n', Qt::SkipEmptyParts); };
+    const auto underWay = [&] { return boxes > 0 ? shown().size() >= boxes : !own().isEmpty(); };
     Stopped out;
-    p.start(setup, arguments);
+    p.start(program, arguments);
     if (!p.waitForStarted(10000)) return out;
-    out.started = QTest::qWaitFor([&] { return !own().isEmpty() || p.state() == QProcess::NotRunning; }, 30000) && !own().isEmpty();
+    out.started = QTest::qWaitFor([&] { return underWay() || p.state() == QProcess::NotRunning; }, 60000) && underWay();
     if (p.state() != QProcess::NotRunning) ::kill(pid_t(p.processId()), signal);
     if (!p.waitForFinished(30000)) p.kill();
     p.waitForFinished(10000);
     out.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    out.boxes = QString::fromUtf8(readFile(logDir.filePath("boxes"))).split('\n', Qt::SkipEmptyParts);
+    out.boxes = shown();
     out.left = own();
     return out;
 }
@@ -446,7 +452,7 @@ private slots:
             QCOMPARE(busy.boxes, QStringList({confirm(target), "Zandrel Tofmaar verwijderen|Setup of het verwijderprogramma wordt "
                                                                "al uitgevoerd voor deze map:\\n      " + target
                                                                + "\\n\\nWacht tot dat klaar is en probeer het dan opnieuw."}));
-            QCOMPARE(sorted(z.box.everything()), sorted(before + QStringList{target + "/.zantof.lock"}));
+            QCOMPARE(z.box.everything(), before);
         }
         QCOMPARE(z.box.everything(), before);
         const Run yes = runInstalled(uninst, target, {"Yes", "Yes", "OK"}, 20000);
@@ -545,6 +551,60 @@ private slots:
         QCOMPARE(run.boxes, QStringList());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.left, QStringList());
+    }
+
+    // The program started from a folder that is no program folder (the home folder), ended by SIGTERM
+    // while it says that its catalogue is missing, leaves nothing there.
+    void theProgramLeavesNothingInAFolderItWasStoppedIn()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QStringList before = z.box.everything();
+        const Stopped run = stopOnceStarted(z.target() + "/ZanTof", z.box.home(), {}, SIGTERM, {"Wait"}, 1);
+        QVERIFY(run.started);
+        QCOMPARE(run.boxes.size(), 1);
+        QVERIFY2(run.boxes[0].contains("ICO"), qPrintable(run.boxes[0]));
+        QCOMPARE(run.exitCode, -2);
+        QCOMPARE(z.box.everything(), before);
+    }
+
+    // While setup installs again over an installation, the program started from its menu entry does
+    // not start in the folder: it says why, and ends. Setup then finishes, and uninst finds nobody in
+    // the folder.
+    void theProgramDoesNotStartWhereSetupIsAtWork()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target();
+        QSemaphore parked, proceed;
+        std::atomic<bool> first = true;
+        setWriteSyncHook([&](const QString &path, int) {
+            if (!path.startsWith(target + "/") || !first.exchange(false)) return;
+            parked.release();
+            proceed.tryAcquire(1, 120000);
+        });
+        delete z.w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(z.start(PACKAGE_DIR));
+        z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": the installation there
+        QVERIFY(z.startInstall());
+        QVERIFY(parked.tryAcquire(1, 60000));
+        const Run program = runInstalled(entryProgram(z.box.applications() + "/Zandrel Tofmaar/" + Installed::ProgramLink), target,
+                                         {"OK"}, 60000);
+        proceed.release();
+        QVERIFY(z.waitForInstall());
+        setWriteSyncHook(nullptr);
+        QCOMPARE(program.exitCode, 1);
+        QCOMPARE(program.boxes, QStringList{"FOUTMELDING|Setup of het verwijderprogramma is bezig in deze map:\\n      " + target
+                                            + "\\n\\nZandrel Tofmaar kan pas gestart worden als dat klaar is."});
+        QVERIFY(z.alive());
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.s().CurrentStep, 5);
+        z.s().CmdFinish->click();
+        const QString links = z.box.applications() + "/Zandrel Tofmaar";
+        const Run uninst = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(uninst.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        QCOMPARE(sorted(z.box.everything()), clean(z.box));
     }
 
     // Without its list the uninstaller removes what the package holds, and nothing the user made.

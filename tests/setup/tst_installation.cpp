@@ -37,7 +37,7 @@ struct Run {
     // The target folder as the target page leaves it, made where missing, then locked.
     bool lock(Installation &installation) const
     {
-        return CreateFolderPath(target, false, installation.createdFolders()) && installation.lock(target);
+        return CreateFolderPath(target, false, installation.createdFolders()) && !installation.lock(target).refused();
     }
     void start(Installation &installation)
     {
@@ -147,7 +147,7 @@ private slots:
         Installation installation;
         const QString typed = run.box.home() + "//Zandrel Tofmaar/";
         QVERIFY(CreateFolderPath(typed, false, installation.createdFolders()));
-        QVERIFY(installation.lock(typed));
+        QVERIFY(!installation.lock(typed).refused());
         run.start(installation);
         QVERIFY(run.ended.tryAcquire(1, 60000));
         installation.wait();

@@ -211,25 +211,48 @@ private slots:
         for (const QString &name : written) QVERIFY2(QFileInfo(z.target() + "/" + name).isFile(), qPrintable(name));
     }
 
-    // Another setup or uninst at work in the target (here a second process holding the folder's lock):
-    // "Installeren" says so and writes nothing, the ready page stays; once the other has let go it
-    // installs, and no lock file is left.
+    // Another setup or uninst at work in the target, or the program running there (here a second
+    // process holding the folder's lock): "Installeren" says so and writes nothing, the ready page
+    // stays; once the other has let go it installs. Whatever lies in the folder under the name of
+    // the old lock file (a link, a FIFO, a folder) does not turn the lock off, and stays as it is.
+    void aFolderInUseIsNotInstalledInto_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("lying"); // what lies at ".zantof.lock"
+        QTest::newRow("another setup") << "--exclusive" << "";
+        QTest::newRow("the program") << "--shared" << "";
+        QTest::newRow("the program, a link lying there") << "--shared" << "link";
+        QTest::newRow("the program, a FIFO lying there") << "--shared" << "fifo";
+        QTest::newRow("another setup, a folder lying there") << "--exclusive" << "folder";
+    }
     void aFolderInUseIsNotInstalledInto()
     {
+        QFETCH(QString, holder);
+        QFETCH(QString, lying);
         Wizard z;
         const QString source = sourceWith(z.box, programs() + sharedRuntime());
         QDir().mkpath(z.target());
-        QProcess holder;
-        holder.start("flock", {"--exclusive", z.target() + "/.zantof.lock", "-c", "echo held; exec cat"});
-        QVERIFY(holder.waitForStarted(10000));
-        QVERIFY(holder.waitForReadyRead(30000));
-        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+        const QString stray = z.target() + "/.zantof.lock", elsewhere = z.box.root() + "/elders";
+        if (lying == "link") {
+            writeFile(elsewhere, "van de gebruiker");
+            QVERIFY(QFile::link(elsewhere, stray));
+        } else if (lying == "folder") {
+            QVERIFY(QDir().mkpath(stray));
+        } else if (!lying.isEmpty()) {
+            QVERIFY(makeOddFile(stray, lying));
+        }
+        QProcess other;
+        other.start("flock", {holder, z.target(), "-c", "echo held; exec cat"});
+        QVERIFY(other.waitForStarted(10000));
+        QVERIFY(other.waitForReadyRead(30000));
+        QCOMPARE(other.readLine(), QByteArray("held\n"));
         const TreeState before = treeState(z.box.root());
         QVERIFY(z.start(source));
-        // The other's lock file is all the folder holds: no "niet leeg" question.
         z.dialogs.answer(MsgAnswer::OK,
-                         "Setup of het verwijderprogramma wordt al uitgevoerd voor deze map:\r\n      " + z.target()
-                             + "\r\n\r\nWacht tot dat klaar is en probeer het dan opnieuw.",
+                         holder == "--shared" ? "Zandrel Tofmaar is nog geopend in deze map:\r\n      " + z.target()
+                                                    + "\r\n\r\nSluit het programma en probeer het dan opnieuw."
+                                              : "Setup of het verwijderprogramma wordt al uitgevoerd voor deze map:\r\n      "
+                                                    + z.target() + "\r\n\r\nWacht tot dat klaar is en probeer het dan opnieuw.",
                          "Setup");
         QVERIFY(z.startInstall());
         VERIFY_DIALOGS(z.dialogs);
@@ -239,20 +262,61 @@ private slots:
         QVERIFY(z.s().CmdInstall->isVisible());
         QCOMPARE(treeState(z.box.root()), before);
 
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(30000));
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(30000));
         z.s().CmdInstall->click();
         QVERIFY(z.waitForInstall());
         QVERIFY(z.alive());
         VERIFY_DIALOGS(z.dialogs);
         QCOMPARE(z.s().CurrentStep, 5);
         QVERIFY(QFileInfo(z.target() + "/ZanTof").isFile());
-        QVERIFY(!QFileInfo::exists(z.target() + "/.zantof.lock"));
+        QCOMPARE(below(treeState(z.box.root()), stray), below(before, stray));
+        QCOMPARE(below(treeState(z.box.root()), elsewhere), below(before, elsewhere));
+    }
+
+    // A lock that cannot be taken at all stops "Installeren" as a held one does, with the reason in
+    // Dutch and the system's words in brackets: the target gone since the target page, a link put in
+    // its place (to a folder setup would write through), a target the user may not read. Nothing is
+    // written anywhere and the ready page stays.
+    void aLockThatCannotBeTakenStopsSetup_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("target gone") << "gone" << "De map bestaat niet (meer). (No such file or directory)";
+        QTest::newRow("link in its place") << "link" << "Op de plaats van de map staat een koppeling. (Too many levels of symbolic links)";
+        QTest::newRow("target unreadable") << "unreadable" << "U heeft geen toestemming om deze map te lezen. (Permission denied)";
+    }
+    void aLockThatCannotBeTakenStopsSetup()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, reason);
+        if (trouble == "unreadable") RUN_AS_UNPRIVILEGED_USER(wizardFiles());
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime()), elsewhere = z.box.root() + "/elders";
+        QVERIFY(z.start(source));
+        for (int step = 1; step < 4; ++step) z.next();
+        QCOMPARE(z.s().CurrentStep, 4);
+        QVERIFY(QFileInfo(z.target()).isDir()); // the target page made it
+        QVERIFY(QDir().rmdir(z.target()));
+        if (trouble == "link") QVERIFY(QDir().mkpath(elsewhere) && QFile::link(elsewhere, z.target()));
+        if (trouble == "unreadable") QVERIFY(QDir().mkpath(z.target()) && QFile::setPermissions(z.target(), QFile::WriteOwner | QFile::ExeOwner));
+        const TreeState before = treeState(z.box.root());
+        z.dialogs.answer(MsgAnswer::OK,
+                         "Setup en het verwijderprogramma kunnen deze map niet vergrendelen:\r\n      " + z.target() + "\r\n\r\n"
+                             + reason + "\r\n\r\nZonder vergrendeling wordt er niets in de map geschreven.",
+                         "Setup");
+        z.s().CmdInstall->click();
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.dialogs.shown.last().style, 48);
+        QVERIFY(!z.s().installing());
+        QCOMPARE(z.page(), 3);
+        QCOMPARE(treeState(z.box.root()), before);
+        if (trouble == "unreadable") QVERIFY(QFile::setPermissions(z.target(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     // A place setup would write that is not its own: a link in the place of a menu entry (the user's
     // notes behind it), the menu folder, the registry store or its folder, the components' folder, list
-    // or runtime; or what is no file (the lock file a FIFO, a folder or a link, the file list a FIFO).
+    // or runtime; or what is no file (the file list a FIFO).
     // "Installeren" names it and writes nothing anywhere, the ready page stays; once it is out of the
     // way setup installs, and what the link led to is as it was.
     void aPlaceThatIsNotSetupsOwnIsNamed_data()
@@ -268,9 +332,6 @@ private slots:
         QTest::newRow("components folder") << ".local/share/ZanTof" << "folder link";
         QTest::newRow("components' list") << ".local/share/ZanTof/components/installations.lst" << "file link";
         QTest::newRow("shared runtime") << ".local/share/ZanTof/components/libztshare.so" << "file link";
-        QTest::newRow("lock file: link") << target + ".zantof.lock" << "file link";
-        QTest::newRow("lock file: FIFO") << target + ".zantof.lock" << "fifo";
-        QTest::newRow("lock file: folder") << target + ".zantof.lock" << "folder";
         QTest::newRow("file list: FIFO") << target + "uninst.lst" << "fifo";
     }
     void aPlaceThatIsNotSetupsOwnIsNamed()

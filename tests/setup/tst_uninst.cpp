@@ -675,14 +675,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(i.app + "/IMG"));
     }
 
-    // Another setup or uninst holds the folder (here a second process through flock): uninst says so
-    // and writes nothing; once that one has let go it runs, and leaves no lock file behind.
+    // Another setup or uninst holds the folder (here a second process through flock on the folder):
+    // uninst says so and writes nothing; once that one has let go it runs.
     void aFolderInUseIsLeftAlone()
     {
         InstalledFolder i;
         QProcess holder;
         holder.setProgram("flock");
-        holder.setArguments({"--exclusive", i.app + "/" + Installed::LockFile, "-c", "echo held; exec cat"});
+        holder.setArguments({"--exclusive", i.app, "-c", "echo held; exec cat"});
         holder.start();
         QVERIFY(holder.waitForStarted(10000));
         QVERIFY(holder.waitForReadyRead(30000));
@@ -717,7 +717,7 @@ private slots:
         QFETCH(bool, emptied);
         InstalledFolder i;
         QProcess other;
-        other.start("flock", {holder, i.app + "/" + Installed::LockFile, "-c", "echo held; exec cat"});
+        other.start("flock", {holder, i.app, "-c", "echo held; exec cat"});
         QVERIFY(other.waitForStarted(10000));
         QVERIFY(other.waitForReadyRead(30000));
         if (emptied) {
@@ -761,16 +761,12 @@ private slots:
         QCOMPARE(i.left(), QStringList({"EMail.log", "Project.tof", "eigen.doc"}));
     }
 
-    // A lock file that cannot lock (a link, a FIFO, a folder in its place), a link in place of the
-    // registry store or its folder, or of the components' list or folder: uninst names it and
-    // removes nothing, and what the link leads to stays as it was.
+    // A link in place of the registry store or its folder, or of the components' list or folder:
+    // uninst names it and removes nothing, and what the link leads to stays as it was.
     void aPlaceThatIsNotUninstsOwnStopsIt_data()
     {
         QTest::addColumn<QString>("place"); // below the sandbox home
         QTest::addColumn<QString>("what");  // "link", "fifo", "folder"
-        QTest::newRow("lock file: link") << "Zandrel Tofmaar/.zantof.lock" << "link";
-        QTest::newRow("lock file: FIFO") << "Zandrel Tofmaar/.zantof.lock" << "fifo";
-        QTest::newRow("lock file: folder") << "Zandrel Tofmaar/.zantof.lock" << "folder";
         QTest::newRow("registry store") << ".config/ZanTof/registry.json" << "link";
         QTest::newRow("registry folder") << ".config/ZanTof" << "link";
         QTest::newRow("components' list") << ".local/share/ZanTof/components/installations.lst" << "link";

@@ -1,6 +1,5 @@
 #include "RemovalWindow.h"
 
-#include "setup/FolderLock.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
@@ -47,11 +46,7 @@ void Uninst::Main(const QString &startFolder, const Progress &progress)
     case UninstallOutcome::Result::NotProgramFolder:
         MsgBox(resultText(app, {app + UninstText::NotProgramFolder}, false), MsgStyle::Exclamation, UninstText::Title);
         return;
-    case UninstallOutcome::Result::Busy: MsgBox(LockText::Busy(app), MsgStyle::Exclamation, UninstText::Title); return;
-    case UninstallOutcome::Result::InUse: MsgBox(LockText::StillOpen(app), MsgStyle::Exclamation, UninstText::Title); return;
-    case UninstallOutcome::Result::NotOwnPlace:
-        MsgBox(LockText::NotOwnPlace(outcome.remains.value(0)), MsgStyle::Exclamation, UninstText::Title);
-        return;
+    case UninstallOutcome::Result::Refused: MsgBox(outcome.refusal, MsgStyle::Exclamation, UninstText::Title); return;
     }
 }
 

@@ -482,9 +482,11 @@ void SetupFrm::CmdInstall_Click()
     const QString folder = target();
     // Another setup or uninst at work in this folder, the program open there, or a place of setup's
     // that is not its own: nothing is written, the page stays.
-    const QString refusal = installation_.lock(folder) ? installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles())
-                                                 : installation_.lockRefusal();
-    if (!refusal.isEmpty()) {
+    if (const Refusal locked = installation_.lock(folder); locked.refused()) {
+        MsgBox(locked.message(), MsgStyle::Exclamation, SetupFrmText::AppTitle);
+        return;
+    }
+    if (const QString refusal = installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles()); !refusal.isEmpty()) {
         MsgBox(refusal, MsgStyle::Exclamation, SetupFrmText::AppTitle);
         return;
     }
