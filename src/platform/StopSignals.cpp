@@ -10,8 +10,9 @@
 namespace {
 // The handler can only write a byte; the event loop reads it from the other end.
 int pipeEnds[2] = {-1, -1};
-struct sigaction before[2];
-constexpr int Signals[2] = {SIGTERM, SIGHUP};
+constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int SignalCount = int(sizeof Signals / sizeof Signals[0]);
+struct sigaction before[SignalCount];
 
 void handler(int)
 {
@@ -35,13 +36,13 @@ StopSignals::StopSignals(std::function<void()> stop) : stop_(std::move(stop))
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 2; ++i) ::sigaction(Signals[i], &action, &before[i]);
+    for (int i = 0; i < SignalCount; ++i) ::sigaction(Signals[i], &action, &before[i]);
 }
 
 StopSignals::~StopSignals()
 {
     if (!notifier_) return;
-    for (int i = 0; i < 2; ++i) ::sigaction(Signals[i], &before[i], nullptr);
+    for (int i = 0; i < SignalCount; ++i) ::sigaction(Signals[i], &before[i], nullptr);
     delete notifier_;
     for (int &end : pipeEnds) {
         ::close(end);

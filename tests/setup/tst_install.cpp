@@ -534,13 +534,15 @@ private slots:
         QCOMPARE(sorted(z.box.everything()), clean(z.box));
     }
 
-    // The package's setup ended by SIGTERM (the session's end) or SIGHUP (its terminal closed) on its
-    // first page ends at once, and leaves no temporary folder of its own behind.
+    // The package's setup ended by SIGTERM (the session's end), SIGHUP (its terminal closed) or
+    // SIGINT (Ctrl+C in it) on its first page ends at once, and leaves no temporary folder of its own
+    // behind.
     void aStopSignalLeavesNoTemporaryFolder_data()
     {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
     }
     void aStopSignalLeavesNoTemporaryFolder()
     {
@@ -549,6 +551,28 @@ private slots:
         const Stopped run = stopOnceStarted(QString(PACKAGE_DIR) + "/setup", box.root(), {PACKAGE_DIR}, signal);
         QVERIFY(run.started);
         QCOMPARE(run.boxes, QStringList());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.left, QStringList());
+    }
+
+    // A stop signal while setup's refusal box is open, before its wizard is there (here: no archive to
+    // install from), ends setup as its answer would: at once, with nothing of its own left.
+    void aStopSignalDuringARefusalBoxEndsSetup_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void aStopSignalDuringARefusalBoxEndsSetup()
+    {
+        QFETCH(int, signal);
+        Sandbox box;
+        const QString empty = box.root() + "/leeg";
+        QDir().mkpath(empty);
+        const Stopped run = stopOnceStarted(QString(PACKAGE_DIR) + "/setup", empty, {empty}, signal, {"Wait"}, 1);
+        QVERIFY(run.started);
+        QCOMPARE(run.boxes, QStringList{"FOUTMELDING|\"ZanTof.zip\" niet gevonden."});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.left, QStringList());
     }

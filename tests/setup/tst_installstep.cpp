@@ -557,6 +557,106 @@ private slots:
         QCOMPARE(QDir::currentPath(), z.startFolder);
     }
 
+    // A stop signal that comes while one of setup's boxes waits ends setup as "Annuleren" answered Ja
+    // does, and what the box is answered afterwards counts for nothing: the exit question answered Nee
+    // under the unpack does not resume it, the stop's own question answered Nee does not keep what was
+    // written, the question about an installation elsewhere answered Ja makes no target folder; the
+    // warning of a whole installation ends setup without a crash, the installation kept.
+    void aStopSignalWhileABoxWaitsOverrulesItsAnswer_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("SIGTERM, exit question answered Nee") << SIGTERM << "exit";
+        QTest::newRow("SIGINT, exit question answered Nee") << SIGINT << "exit";
+        QTest::newRow("SIGHUP, the stop's question answered Nee") << SIGHUP << "stopped";
+        QTest::newRow("SIGINT, installation elsewhere answered Ja") << SIGINT << "elsewhere";
+        QTest::newRow("SIGTERM, warning of a whole installation") << SIGTERM << "warning";
+    }
+    void aStopSignalWhileABoxWaitsOverrulesItsAnswer()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, box);
+        Wizard z;
+        QList<Item> items = programs() + sharedRuntime();
+        if (box == "stopped") items.insert(2, {"ICO/ZanTof.ico", "icon"});
+        const QString source = sourceWith(z.box, items);
+        if (box == "stopped") writeFile(z.target() + "/ICO", "in de weg"); // a file where a folder belongs
+        if (box == "warning") writeFile(z.box.config() + "/ZanTof/registry.json", "[{\"root\": \"HKEY_CURRENT_USER\", \"va");
+        const QString other = z.box.root() + "/ander";
+        if (box == "elsewhere") {
+            QVERIFY(QDir().mkpath(other));
+            writeFileList(other + "/uninst.lst", {"ZanTof"});
+            QVERIFY(RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, other));
+        }
+        const TreeState before = treeState(z.box.root());
+        const StopSignals stopSignals([&] { z.s().stopFromOutside(); });
+        // Signalled while the box is open, in the box's own event loop as a real box runs one, which
+        // the program's end quits; the box is answered once setup has taken the signal.
+        QEventLoop boxLoop;
+        Form::setProgramEndHandler([&](int code) {
+            z.ended = code;
+            boxLoop.quit();
+        });
+        const auto signalled = [&] {
+            ::kill(::getpid(), signal);
+            QTimer::singleShot(60000, &boxLoop, &QEventLoop::quit); // a stop that never comes fails below
+            boxLoop.exec();
+        };
+        QVERIFY(z.start(source));
+        if (box == "exit") {
+            // The worker waits inside its first file until the question is open.
+            QSemaphore parked, proceed;
+            std::atomic<bool> first = true;
+            setWriteSyncHook([&](const QString &path, int) {
+                if (!path.startsWith(z.target() + "/") || !first.exchange(false)) return;
+                parked.release();
+                proceed.tryAcquire(1, 60000);
+            });
+            QVERIFY(z.startInstall());
+            QVERIFY(parked.tryAcquire(1, 60000));
+            z.dialogs.onNext([&] {
+                proceed.release();
+                signalled();
+            });
+            z.dialogs.answer(MsgAnswer::No, Exit, "Setup afsluiten");
+            z.s().Command1[2]->click();
+            setWriteSyncHook(nullptr);
+        } else if (box == "elsewhere") {
+            z.next();
+            z.dialogs.onNext(signalled).answer(MsgAnswer::Yes, otherInstallationQuestion(other, z.target()), "Setup");
+            z.next();
+        } else {
+            if (box == "stopped") {
+                // "niet leeg", then the stop's question.
+                z.dialogs.onNext([&] { z.dialogs.onNext(signalled); }).answer(MsgAnswer::Yes, QString(), "Setup");
+                z.dialogs.answer(MsgAnswer::No,
+                                                   "De installatie is gestopt, want het onderdeel \"ICO/ZanTof.ico\" kan niet worden "
+                                                   "geschreven: op de plaats van een map staat een bestand. (foutcode 4)" + Remove,
+                                                   "Setup");
+            } else {
+                z.dialogs.onNext(signalled).answer(MsgAnswer::OK, "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\n"
+                                                                      "Verwijdergegevens opslaan in " + registryFile(),
+                                                   "Setup");
+            }
+            QVERIFY(z.install());
+        }
+        QCOMPARE(z.ended, 1);
+        VERIFY_DIALOGS(z.dialogs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!z.w);
+        QCOMPARE(QDir::currentPath(), z.startFolder);
+        if (box != "warning") {
+            QCOMPARE(treeState(z.box.root()), before);
+            return;
+        }
+        // Whole but for its uninstall entry, as the warning said; nothing of its own left beside.
+        QVERIFY(QFileInfo(z.target() + "/ZanTof").isFile());
+        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(),
+                 QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version"}));
+        QVERIFY(QFileInfo(z.box.applications() + "/Zandrel Tofmaar/" + Installed::ProgramLink).isFile());
+        QCOMPARE(FolderLock::holder(z.target()), FolderLock::Result::Taken);
+    }
+
     // Under the exit question the unpack is held: the worker, let go inside a file just after the
     // question opened, comes to rest in the pause before it syncs another file.
     void theUnpackIsHeldUnderTheExitQuestion()

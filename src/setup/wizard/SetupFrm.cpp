@@ -374,9 +374,11 @@ bool SetupFrm::ValidateStep()
     if (CurrentStep == 2) {
         const QString typed = Text1[0]->text(), folder = withHomeFolder(typed);
         if (folder != typed.trimmed()) Text1[0]->setText(folder);
-        const Refusal refusal =
-            ValidateTargetFolder(Text1[0]->text(), installation_.createdFolders(),
-                                 {[this](const QString &folder) { return confirmOtherInstallation(folder); }, useFolderWithFiles});
+        // A question answered after a stop signal came is no answer: nothing more is made.
+        const Refusal refusal = ValidateTargetFolder(
+            Text1[0]->text(), installation_.createdFolders(),
+            {[this](const QString &folder) { return confirmOtherInstallation(folder) && !stoppedFromOutside_; },
+             [this] { return useFolderWithFiles() && !stoppedFromOutside_; }});
         if (!refusal) return true;
         showRefusal(refusal);
         Text1[0]->setFocus();
@@ -529,11 +531,13 @@ void SetupFrm::Zip1_Completed()
     ShortcutFolder = installation_.shortcutFolder();
     if (!failures.isEmpty())
         MsgBox(SetupFrmText::NotAllDone + CRLF + CRLF + failures.join(CRLF), MsgStyle::Exclamation, SetupFrmText::AppTitle);
+    if (stoppedFromOutside_) return; // ended there, the installation finished
     // A folder made for a target that was given up on page 2 goes again.
     installation_.finish();
 
     // A click that was on its way to "Annuleren" must not press "Voltooien" in its place.
     flushQueuedInput();
+    if (stoppedFromOutside_) return;
     Frame1[4]->hide();
     Frame1[5]->show();
     Command1[2]->hide();
@@ -575,8 +579,10 @@ void SetupFrm::stopFromOutside()
 {
     if (stoppedFromOutside_) return;
     stoppedFromOutside_ = true;
-    // Nothing is installed, as the exit question would have said; a whole installation stays.
+    // Nothing is installed, as the exit question would have said; a whole installation stays, and
+    // finishes as it would have before its last page.
     if (canGiveUp()) giveUp();
+    else if (run_ == Run::Finishing || run_ == Run::CloseAfterFinish) installation_.finish();
     if (!plan_.formerDirectory().isEmpty()) QDir::setCurrent(plan_.formerDirectory());
     Form::endProgram(1);
 }

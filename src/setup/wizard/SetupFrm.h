@@ -57,9 +57,10 @@ public:
     void Zip1_Progress(int percent);
     void Zip1_Completed();
 
-    // A stop from outside the window (SIGTERM as the session ends, SIGHUP): setup ends as on
+    // A stop from outside the window (SIGTERM as the session ends, SIGHUP, SIGINT): setup ends as on
     // "Annuleren" answered with Yes, without asking: what it wrote goes, unless the installation is
-    // whole. Also while one of its boxes waits for an answer.
+    // whole. Also while one of its boxes or dialogs waits for an answer: what that box is answered
+    // afterwards counts for nothing.
     void stopFromOutside();
 
     // From "Installeren" until the installation has finished or stopped on a failure; also once the
@@ -143,6 +144,6 @@ private:
     int nextLabel_ = 2;
     Installation installation_;
     Run run_ = Run::Choosing;
-    // SIGTERM or SIGHUP came: it ends setup in whatever state, also while a box of setup's waits.
+    // A stop signal came: it ends setup in whatever state, also while a box of setup's waits.
     bool stoppedFromOutside_ = false;
 };

@@ -19,8 +19,9 @@ int main(int argc, char *argv[])
     if (isRegistrationCall(argc, argv)) runRegistrationCall(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Setup");
-    // As the session ends, setup stops as on "Annuleren" answered with Yes; before its window is
-    // there, it just ends. Either way the folder below goes.
+    // On a stop signal (the session's end, its terminal closed, Ctrl+C) setup stops as on "Annuleren"
+    // answered with Yes; before its window is there (a refusal box open), it just ends. Either way
+    // the folder below goes.
     QPointer<SetupFrm> wizard;
     const StopSignals stopSignals([&wizard] {
         if (wizard) wizard->stopFromOutside();
