@@ -61,6 +61,12 @@ bool isLink(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool isFolder(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // The links on the way to names in the program folder: each folder is looked at once.
 class LinksInFolder {
 public:
@@ -365,22 +371,28 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         removeSetupTemporaries(app, Installed::packageFiles());
     }
     // The components go with the last installation that uses them, else this one leaves their list.
+    // Their notes stay until the questions are answered: a second run still finds this the last.
     QStringList baseFolders;
+    bool last = false;
     if (remains.isEmpty()) {
-        if (lastInstallation(app, entries, entryApp)) {
-            baseFolders = madeBaseFolders(); // read before its note goes with the components
+        last = lastInstallation(app, entries, entryApp);
+        if (last) {
+            baseFolders = madeBaseFolders();
             removeComponents(names, remains);
             removeSetupTemporaries(GetSystemDir(), {});
-            for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
-                if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
         } else if (!removeComponentUser(app)) {
             remains << componentUsersFile();
         }
     }
-    // Setup's notes and uninst itself go last: only then can nothing be left for a second run.
+    // Setup's notes and uninst itself go last, after the entries that start uninst: a folder in the
+    // place of one of them could never go, and keeps the entries.
     const QString self = app + "/" + Installed::Uninstaller;
-    for (const QString &own : {app + "/" + Installed::MadeFolders, list, self})
-        if (remains.isEmpty() && !own.isEmpty() && present(own) && !QFile::remove(own)) remains << own;
+    QStringList own;
+    for (const QString &path : {app + "/" + Installed::MadeFolders, list, self})
+        if (!path.isEmpty() && present(path)) own << path;
+    if (remains.isEmpty())
+        for (const QString &path : own)
+            if (isFolder(path)) remains << path;
     const bool finished = remains.isEmpty();
 
     // Until the files are gone the uninstaller's menu entry stays; the program's goes with the program.
@@ -393,21 +405,29 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         const QString folder = QFileInfo(e.file).path();
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
-    // Entries behind a link are not removed through it: the link stays, named.
-    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;
     if (finished) {
         for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
         if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
+        if (last)
+            for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
+                if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
         const QString components = GetSystemDir();
         if (isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
     }
+    // Every question answered and every entry gone: now uninst's own.
+    if (remains.isEmpty())
+        for (const QString &path : own)
+            if (!QFile::remove(path)) remains << path;
     // Under the lock still, so that no program starts in a folder about to go.
-    if (finished) {
+    if (remains.isEmpty()) {
         removeEmptiedFolders(app, names);
         removeEmptyFolders(above);
     }
     lock.release();
-    if (finished) removeEmptyFolders(baseFolders);
+    if (remains.isEmpty()) removeEmptyFolders(baseFolders);
+    // Entries behind a link are not removed through it: the link stays, named. No second run can
+    // do more, so uninst went all the same.
+    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;
     if (remains.isEmpty()) return {Result::Removed, {}, false, {}};
     return {Result::NotAllRemoved, remains, present(self), {}};
 }

@@ -45,7 +45,8 @@ struct UninstallOutcome {
 // removes; a folder another setup or uninst holds, or the program runs in, or whose lock cannot be
 // taken, is left alone, whatever is left in it, and so is everything while the registry store or the
 // components' list is no place of uninst's own (a link among others). `removeMenuFolder` is asked
-// before a menu folder emptied of the entries goes.
+// before a menu folder emptied of the entries goes; uninst and its lists go only after that, last,
+// so that a run stopped anywhere before leaves what a second run can finish.
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress = {},
                            const RemovalQuestion &removeMenuFolder = {});
 

@@ -577,6 +577,24 @@ private slots:
         QCOMPARE(run.left, QStringList());
     }
 
+    // uninst stopped at its last question (the menu folder's) has removed neither itself nor its list:
+    // a second run finishes, and nothing of the installation is left.
+    void uninstStoppedAtItsQuestionLeavesWhatASecondRunFinishes()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
+        const Stopped stopped = stopOnceStarted(target + "/uninst", target, {}, SIGTERM, {"Yes", "Wait"}, 2);
+        QVERIFY(stopped.started);
+        QCOMPARE(stopped.boxes, QStringList({confirm(target), folderQuestion(links)}));
+        QCOMPARE(stopped.exitCode, -2);
+        for (const QString name : {"uninst", "uninst.lst"}) QVERIFY2(QFile::exists(target + "/" + name), qPrintable(name));
+        const Run again = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(again.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
+        QCOMPARE(sorted(z.box.everything()), clean(z.box));
+    }
+
     // The program started from a folder that is no program folder (the home folder), ended by SIGTERM
     // while it says that its catalogue is missing, leaves nothing there.
     void theProgramLeavesNothingInAFolderItWasStoppedIn()
