@@ -25,6 +25,7 @@ Refusal SetupPlan::startRefusal(const QString &commandLine)
     }
     InitSystemInfo();
     if (!systemInfo().IsWinNT) return Refusal("Dit programma is helaas niet geschikt voor Windows 95/98/ME.");
+    if (Refusal refusal = userFoldersRefusal(); refusal.refused()) return refusal;
     if (!IsUserAdmin())
         return Refusal("U kunt dit programma alleen correct installeren als beheerder-rechten (Administrator-rights) heeft.");
     if (!fileExists(Installed::Archive)) return Refusal("\"" + Installed::Archive + "\" niet gevonden.");

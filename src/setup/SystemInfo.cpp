@@ -90,6 +90,28 @@ QStringList baseFolders()
 
 bool isBaseFolder(const QString &path) { return !path.isEmpty() && baseFolders().contains(QDir::cleanPath(path)); }
 
+Refusal userFoldersRefusal()
+{
+    const QString need = QStringLiteral("\r\n\r\nSetup installeert voor de huidige gebruiker en heeft daarvoor diens persoonlijke map nodig.");
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) return Refusal("De persoonlijke map van de gebruiker is niet bekend: HOME is niet ingesteld." + need);
+    if (QDir::cleanPath(home) == "/") return Refusal("De persoonlijke map van de gebruiker (HOME) is de hoofdmap \"/\"." + need);
+    if (!QDir::isAbsolutePath(home) || !QFileInfo(home).isDir())
+        return Refusal("De persoonlijke map van de gebruiker (HOME) is geen map:\r\n      " + home + need);
+    const struct {
+        QString folder, what;
+    } folders[] = {{configHome(), "instellingen"}, {dataHome(), "gegevens"}};
+    for (const auto &[folder, what] : folders) {
+        // The nearest level that is there must be a folder (or a link to one): setup makes the rest.
+        QString at = folder;
+        while (!QFileInfo::exists(at) && QFileInfo(at).path() != at) at = QFileInfo(at).path();
+        if (!QFileInfo(at).isDir())
+            return Refusal("De map voor de " + what + " van de gebruiker kan niet worden gemaakt: op de plaats van een map staat een "
+                           "bestand:\r\n      " + at + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.");
+    }
+    return {};
+}
+
 bool IsUserAdmin() { return writable(QDir::homePath()) && writable(configHome()); }
 
 QString runningProgramFolder()

@@ -1,6 +1,8 @@
 #pragma once
 // The system as setup sees it: its version flags, the user's base folders, the components folder,
 // the menu folder, and whether this user may install.
+#include "platform/Refusal.h"
+
 #include <QString>
 #include <functional>
 
@@ -45,6 +47,11 @@ enum : int { Programs = 2, CommonPrograms = 23 };
 }
 // Both Programs folders are the user's menu folder: the installation is per user.
 QString GetSpecialFolderPath(int folder);
+
+// Why setup cannot work in this user's folders: a home folder (HOME) that is not set, is "/" or is
+// no folder, or a file in the place of the configuration or data folder or of a folder above it,
+// which is named. Nothing when they can be used.
+Refusal userFoldersRefusal();
 
 // Whether this user can write the home and configuration folders.
 bool IsUserAdmin();

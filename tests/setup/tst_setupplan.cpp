@@ -48,6 +48,22 @@ private slots:
         QTest::newRow("no rights") << "rights"
                                    << "U kunt dit programma alleen correct installeren als beheerder-rechten "
                                       "(Administrator-rights) heeft.";
+        // The user's own folders, before the rights in them: a home folder that is none, a file where
+        // the configuration or data folder, or a folder above it, belongs (named, not taken for a lack
+        // of rights). A folder that is not there yet is made later.
+        const QString need = "\r\n\r\nSetup installeert voor de huidige gebruiker en heeft daarvoor diens persoonlijke map nodig.";
+        QTest::newRow("HOME unset") << "home unset" << "De persoonlijke map van de gebruiker is niet bekend: HOME is niet ingesteld." + need;
+        QTest::newRow("HOME the root") << "home /" << "De persoonlijke map van de gebruiker (HOME) is de hoofdmap \"/\"." + need;
+        QTest::newRow("HOME a file") << "home file" << "De persoonlijke map van de gebruiker (HOME) is geen map:\r\n      @/bestand" + need;
+        QTest::newRow("HOME not there") << "home none" << "De persoonlijke map van de gebruiker (HOME) is geen map:\r\n      @/nergens" + need;
+        const QString place = "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
+        QTest::newRow("XDG_CONFIG_HOME a file") << "config file"
+                                                << "De map voor de instellingen van de gebruiker kan niet worden gemaakt: op de plaats "
+                                                   "van een map staat een bestand:\r\n      @/bestand" + place;
+        QTest::newRow("XDG_DATA_HOME below a file") << "data below file"
+                                                    << "De map voor de gegevens van de gebruiker kan niet worden gemaakt: op de plaats "
+                                                       "van een map staat een bestand:\r\n      @/bestand" + place;
+        QTest::newRow("XDG_CONFIG_HOME not there yet") << "config none" << "";
         QTest::newRow("no archive") << "noarchive" << "\"ZanTof.zip\" niet gevonden.";
         QTest::newRow("archive named in capitals") << "capitals" << "";
         QTest::newRow("no shared runtime") << "noruntime"
@@ -72,6 +88,17 @@ private slots:
         if (trouble == "rights") {
             QDir().mkpath(box.config());
             if (!setFolderWritable(box.config(), false)) QSKIP("cannot make a folder refuse entries here");
+        }
+        if (trouble.startsWith("home") || trouble.startsWith("config") || trouble.startsWith("data")) {
+            writeFile(box.root() + "/bestand", "geen map");
+            const QByteArray file = QFile::encodeName(box.root() + "/bestand"), none = QFile::encodeName(box.root() + "/nergens");
+            if (trouble == "home unset") qunsetenv("HOME");
+            if (trouble == "home /") qputenv("HOME", "/");
+            if (trouble == "home file") qputenv("HOME", file);
+            if (trouble == "home none") qputenv("HOME", none);
+            if (trouble == "config file") qputenv("XDG_CONFIG_HOME", file);
+            if (trouble == "data below file") qputenv("XDG_DATA_HOME", file + "/share");
+            if (trouble == "config none") qputenv("XDG_CONFIG_HOME", none + "/config");
         }
         if (trouble == "current") QDir::setCurrent(source);
         SetupPlan plan;
