@@ -146,6 +146,19 @@ Stopped stopOnceStarted(const QString &program, const QString &folder, const QSt
     return out;
 }
 
+// The installed program started in its folder `target`, as the desktop starts it; as nobody where asked.
+bool startProgramIn(QProcess &program, const QString &target, bool asNobody = false)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(target);
+    if (asNobody) return startAsNobody(program, {target + "/ZanTof"});
+    program.start(target + "/ZanTof");
+    return program.waitForStarted(10000);
+}
+
 // What `file` says of a program.
 QString fileType(const QString &path)
 {
@@ -500,13 +513,7 @@ private slots:
         QVERIFY(installPackage(z));
         const QString target = z.target(), links = z.box.applications() + "/Zandrel Tofmaar";
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(target);
-        program.start(target + "/ZanTof");
-        QVERIFY(program.waitForStarted(10000));
+        QVERIFY(startProgramIn(program, target));
         QTRY_COMPARE_WITH_TIMEOUT(int(FolderLock::holder(target)), int(FolderLock::Result::InUse), 60000);
         const QString open = "Zandrel Tofmaar is nog geopend in deze map:\\n      " + target
                            + "\\n\\nSluit het programma en probeer het dan opnieuw.";
@@ -532,6 +539,37 @@ private slots:
         const Run after = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
         QCOMPARE(after.boxes, QStringList({confirm(target), folderQuestion(links), done(target)}));
         QCOMPARE(sorted(z.box.everything()), clean(z.box));
+    }
+
+    // A ".zantof.lock" the user may not open (another user's of mode 600, as a program started with
+    // umask 077 left it; where the tests do not run as root, one of mode 000) does not turn the lock
+    // off: the program started there holds its folder, and uninst says so and removes nothing.
+    void aFileNobodyMayOpenDoesNotUnlockTheFolder()
+    {
+        Wizard z;
+        QVERIFY(installPackage(z));
+        const QString target = z.target(), stray = target + "/.zantof.lock";
+        const bool asNobody = ::geteuid() == 0; // root opens any file
+        if (asNobody && !nobodyRunsHere()) QSKIP("setpriv cannot start a run as another user here");
+        if (asNobody) QVERIFY(giveToNobody(z.box.root()));
+        writeFile(stray, "");
+        QVERIFY(QFile::setPermissions(stray, asNobody ? QFile::ReadOwner | QFile::WriteOwner : QFileDevice::Permissions()));
+        const QString unreachable = asNobody ? unreachableForNobody(target + "/ZanTof", true) : QString();
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable));
+        QProcess program;
+        QVERIFY(startProgramIn(program, target, asNobody));
+        auto stop = qScopeGuard([&] {
+            program.terminate();
+            if (!program.waitForFinished(30000)) program.kill();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(int(FolderLock::holder(target)), int(FolderLock::Result::InUse), 60000);
+        const QStringList before = z.box.everything();
+        const Run uninst = runInstalled(target + "/uninst", target, {"Yes", "OK"}, 20000, {}, asNobody);
+        QVERIFY2(uninst.trouble.isEmpty(), qPrintable(uninst.trouble));
+        QCOMPARE(uninst.exitCode, 0);
+        QCOMPARE(uninst.boxes, QStringList({confirm(target), "Zandrel Tofmaar verwijderen|Zandrel Tofmaar is nog geopend in deze map:\\n      "
+                                                                 + target + "\\n\\nSluit het programma en probeer het dan opnieuw."}));
+        QCOMPARE(z.box.everything(), before);
     }
 
     // The package's setup ended by SIGTERM (the session's end), SIGHUP (its terminal closed) or
