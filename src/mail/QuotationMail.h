@@ -26,9 +26,8 @@ struct QuotationMail {
     void applyTo(QVMail &mail) const;
 };
 
+// Whoever changes the log holds an exclusive flock on the log file itself.
 inline const QString MailLogName = QStringLiteral("EMail.log");
-// Beside the log: whoever changes the log holds an exclusive flock on it.
-inline constexpr char MailLogLockName[] = "EMail.log.lock";
 
 struct MailLogRecord {
     int MarkCount = 0;
