@@ -246,8 +246,14 @@ QString Mime::messageId(const QDateTime &when)
         .arg(nextUnique(), 20, 10, zero);
 }
 
-MailFault Mime::readAttachment(const QString &path, MimeAttachment &out)
+MailFault Mime::readAttachment(const FileToAttach &attached, MimeAttachment &out)
 {
+    const QString &path = attached.path;
+    if (attached.bytes) {
+        out.fileName = bareFileName(path);
+        out.data = *attached.bytes;
+        return {};
+    }
     QFile file;
     if (!QFileInfo(path).isFile()) return MailFault{MailFaults::FileNotFound, "Bestand niet gevonden: " + path};
     if (!openRegularFile(file, path))
@@ -277,11 +283,12 @@ void MimeMessage::stamp(const QDateTime &now, bool confirm, const QString &confi
     }
 }
 
-MailFault MimeMessage::attachAndCheck(const QStringList &files, const QStringList &blindCopies, QStringList &envelope)
+MailFault MimeMessage::attachAndCheck(const QList<FileToAttach> &files, const QStringList &blindCopies,
+                                      QStringList &envelope)
 {
-    for (const QString &path : files) {
+    for (const FileToAttach &file : files) {
         MimeAttachment a;
-        if (MailFault fault = Mime::readAttachment(path, a)) return fault;
+        if (MailFault fault = Mime::readAttachment(file, a)) return fault;
         attachments << a;
     }
     envelope = to + cc + blindCopies;

@@ -66,19 +66,19 @@ void QVMail::setNoteText(const QString &value)
         route(value, &SmtpComponent::Body, &SendmailItem::Body, nullptr);
 }
 
-void QVMail::Attachment(const QString &FileName)
+void QVMail::Attachment(const QString &FileName, const std::optional<QByteArray> &bytes)
 {
+    const FileToAttach file{FileName, bytes};
     switch (path()) {
     case Path::WinSock:
-        if (QVMailWS)
-            QVMailWS->Attachments = QVMailWS->Attachments.isEmpty() ? FileName : QVMailWS->Attachments + ";" + FileName;
+        if (QVMailWS) QVMailWS->Attachments << file;
         break;
     case Path::Sendmail:
-        if (OutlookItem) OutlookItem->Attachments << FileName;
+        if (OutlookItem) OutlookItem->Attachments << file;
         break;
     case Path::MailControl:
         if (mMail1.ContentType != "multipart") mMail1.makeMultipart(Mime::boundaryNumber());
-        mMail1.addFilePart(FileName);
+        mMail1.addFilePart(file);
         break;
     }
 }

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QuotationMail QuotationMail::compose(const ProjectState &state, const QString &attachment)
+QuotationMail QuotationMail::compose(const ProjectState &state, const QString &attachment, const QByteArray &bytes)
 {
     const PersonalData &personal = state.Personal;
     QuotationMail m;
@@ -30,6 +30,7 @@ QuotationMail QuotationMail::compose(const ProjectState &state, const QString &a
     m.Subject = QStringLiteral("Offerte aanvraag");
     m.NoteText = body(personal);
     m.Attachment = attachment;
+    m.AttachmentBytes = bytes;
     return m;
 }
 
@@ -60,7 +61,7 @@ void QuotationMail::applyTo(QVMail &mail) const
     mail.setRecipAddress(RecipAddress);
     mail.setSubject(Subject);
     mail.setNoteText(NoteText);
-    mail.Attachment(Attachment);
+    mail.Attachment(Attachment, AttachmentBytes);
 }
 
 QString MailLogRecord::line() const

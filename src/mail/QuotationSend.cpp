@@ -16,12 +16,15 @@ QuotationSend::QuotationSend(QObject *parent) : QObject(parent)
 bool QuotationSend::run(ProjectState &state)
 {
     // The log keeps every attempt, also one that stopped at its drawing file.
-    if (const Expected<void> written = ExportDrawings(state); !written) {
-        MsgBox(written.error(), MsgStyle::Critical, ErrorTitle);
+    const Expected<QByteArray> drawing = ExportDrawings(state);
+    if (!drawing) {
+        MsgBox(drawing.error(), MsgStyle::Critical, ErrorTitle);
         log(state, "Mislukt");
         return false;
     }
-    QuotationMail::compose(state, state.ProjectFileName).applyTo(mail_);
+    // The bytes this program wrote go, not what the file holds by the send: another program in
+    // this folder writes the same name when it sends in the same minute.
+    QuotationMail::compose(state, state.ProjectFileName, *drawing).applyTo(mail_);
     const bool sent = mail_.Send();
     // A failed send is in the log before its faults are told; a request that went out is logged
     // once its box has been closed.

@@ -24,11 +24,10 @@ void SmtpComponent::Send()
     m.subject = Subject;
     m.body = Body;
     m.stamp(Now(), ReadReceipt, Recipients);
-    const QStringList files = splitList(Attachments, ";");
-    m.multipart = !files.isEmpty();
+    m.multipart = !Attachments.isEmpty();
     if (m.multipart) m.boundaryNumber = Mime::boundaryNumber();
     QStringList envelope;
-    if (const MailFault fault = m.attachAndCheck(files, splitList(BlindCopies, ListSeparator), envelope)) {
+    if (const MailFault fault = m.attachAndCheck(Attachments, splitList(BlindCopies, ListSeparator), envelope)) {
         if (SendFailed) SendFailed(fault.message());
         return;
     }

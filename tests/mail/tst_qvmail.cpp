@@ -383,6 +383,36 @@ private slots:
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed()) + " ms"));
     }
 
+    // An attachment given with the bytes its program wrote goes with those, whatever the file of
+    // that name holds by the send (another program in the folder wrote it since); the file stays.
+    void keptBytesGoAsTheAttachment_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("Standaard") << int(Standaard);
+        QTest::newRow("WinSock") << int(WinSock);
+        QTest::newRow("Outlook") << int(Outlook);
+    }
+    void keptBytesGoAsTheAttachment()
+    {
+        QFETCH(int, method);
+        SendmailSetup sendmail(server->port());
+        const QString name = "261207-0906.TEK";
+        const QByteArray ours = "@;2.0\r\nMerk;A;ons project\r\n", theirs = "@;2.0\r\nMerk;B;het andere\r\n";
+        folder->write(name, theirs);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address(), Sender, Factory, {});
+        mail.Attachment(name, ours);
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(server->count(), 1);
+        const QJsonObject m = server->parsed(0);
+        QCOMPARE(m["parts"].toArray()[1].toObject()["filename"].toString(), name);
+        QCOMPARE(partData(m, 1), ours);
+        QCOMPARE(folder->read(name), theirs);
+    }
+
     // The progress reports of every send reach the caller before send returns; the whole is
     // reported only once the server took the message, and last.
     void everyReportArrivesBeforeTheSendReturns()
