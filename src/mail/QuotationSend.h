@@ -15,8 +15,8 @@ public:
     explicit QuotationSend(QObject *parent = nullptr);
 
     // Writes the drawing file, sends it with the request to the factory's address, logs the attempt
-    // and tells the user how it went; every box is shown before it returns. Nothing goes out without
-    // its drawing file, and that attempt is logged too. True when the server took the request.
+    // and then tells the user how it went; every box is shown before it returns. Nothing goes out
+    // without its drawing file, and that attempt is logged too. True when the server took the request.
     bool run(ProjectState &state);
 
     // "Log wissen": deletes "EMail.log". False when it is still there: the user has been told.

@@ -88,8 +88,8 @@ private slots:
     }
     void cleanup() { setFixedNow(QDateTime()); }
 
-    // The request as the factory gets it, on each mail path, with the bar full before the success
-    // box and the log line written once the box is closed.
+    // The request as the factory gets it, on each mail path, with the bar full and the log line
+    // written before the success box.
     void sendsTheQuotation_data()
     {
         QTest::addColumn<int>("method");
@@ -114,7 +114,7 @@ private slots:
             // progress came in; see progressGradient).
             const QColor end = w->barPicture().image().pixelColor(359, 10);
             QVERIFY2(end.red() == 0 && end.green() >= 200 && end.blue() >= 254, qPrintable(end.name()));
-            QCOMPARE(folder.read("EMail.log"), QByteArray());
+            QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
             saveShot(w, "email-sent");
             // Qt activates the window again under its box: the request still goes out once.
             Form::activated(w);
@@ -403,13 +403,13 @@ private slots:
             this->project(project.state());
             QDir(folder.path()).mkdir("EMail.log"); // a folder in the log's place
             ScriptedDialogs boxes;
-            // The line is written after the success box: its failure is told after it.
-            boxes.answer(MsgAnswer::OK, Sent).answer(MsgAnswer::OK);
+            // The line is written before the success box: its failure is told before it.
+            boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, Sent);
             QVERIFY(runSendWindow(devries(server->address()), 0));
             VERIFY_DIALOGS(boxes);
-            QVERIFY2(boxes.shown[1].prompt.startsWith("Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n"),
-                     qPrintable(boxes.shown[1].prompt));
-            QCOMPARE(boxes.shown[1].title, QString("FOUTMELDING"));
+            QVERIFY2(boxes.shown[0].prompt.startsWith("Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n"),
+                     qPrintable(boxes.shown[0].prompt));
+            QCOMPARE(boxes.shown[0].title, QString("FOUTMELDING"));
             QCOMPARE(server->count(), 1);
         }
     }
@@ -451,8 +451,8 @@ private slots:
         this->project(project.state());
         QVERIFY(makeOddFile("EMail.log", kind));
         ScriptedDialogs boxes;
-        boxes.answer(MsgAnswer::OK, Sent)
-            .answer(MsgAnswer::OK, "Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n" + reason, ErrorTitle);
+        boxes.answer(MsgAnswer::OK, "Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n" + reason, ErrorTitle)
+            .answer(MsgAnswer::OK, Sent);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(runSendWindow(devries(server->address()), 0));

@@ -1,6 +1,6 @@
 // The send of the quotation request without a window, against the real SMTP server and the real
-// sendmail: it sends over the project's mail method with the project's personal data, logs a failed
-// attempt before it tells its fault and its outcome and a sent request only after its box, reports
+// sendmail: it sends over the project's mail method with the project's personal data, logs every
+// attempt before it tells its fault or its outcome, reports
 // 100% only once the server took the request, stops at a drawing file it cannot write; and "Log wissen".
 #include "MailServer.h"
 #include "MarkBuilder.h"
@@ -17,6 +17,8 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 const QString Factory = "offerte@fabriek.nl";
@@ -79,7 +81,7 @@ private slots:
     // The project's mail method picks the path: "Outlook" hands the request to sendmail, which
     // relays it, even where the mail-server field names a port nobody listens on. The request is
     // made of the project's personal data, its attachment is the drawing file just written, and
-    // the bar reaches 100% last, before the box; the log line "Verzonden" follows the box.
+    // the bar reaches 100% last, then the log line "Verzonden" is written, then the box shows.
     void sendsOverTheProjectsMailMethod_data()
     {
         QTest::addColumn<int>("method");
@@ -105,7 +107,7 @@ private slots:
         QVERIFY(send.run(p.state()));
         VERIFY_DIALOGS(boxes);
         QCOMPARE(boxes.shown[0].style, int(MsgStyle::Information));
-        QCOMPARE(at.logAtBox, QList<QByteArray>{QByteArray()});
+        QCOMPARE(at.logAtBox, QList<QByteArray>{logLine("Verzonden")});
         QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
 
         // The facade's whole and the send's own 100% once accepted; the log has no line yet.
@@ -340,6 +342,26 @@ private slots:
         QCOMPARE(other.exitCode(), 0);
         QCOMPARE(server->count(), Sends);
         for (int i = 0; i < Sends; ++i) QVERIFY2(partData(server->parsed(i), 1) == ours, qPrintable(QString::number(i)));
+    }
+
+    // The program ends (SIGTERM, as at logout) while the box that says the request went out is
+    // open: the log holds the request all the same, so that nobody sends it twice.
+    void aProgramEndedAtTheSentBoxHasLoggedTheRequest()
+    {
+        TestFolder folder(false);
+        QProcess sender;
+        sender.setWorkingDirectory(folder.path());
+        sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sender.start(QUOTATION_SENDER, {"A", server->address(), "hold"});
+        QVERIFY(sender.waitForStarted(60000));
+        sender.write("go\n");
+        while (!sender.canReadLine()) QVERIFY2(sender.waitForReadyRead(120000), "the sender did not reach its box");
+        QCOMPARE(sender.readLine(), QByteArray("box\n"));
+        QCOMPARE(::kill(pid_t(sender.processId()), SIGTERM), 0);
+        QVERIFY(sender.waitForFinished(60000));
+        QCOMPARE(sender.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(server->count(), 1);
+        QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
     }
 
     // "Log wissen": true when the log is gone (or never was), silently; false with its box when it
