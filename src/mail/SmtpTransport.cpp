@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -36,6 +38,7 @@ struct Transfer {
     Clock::time_point lastActivity = Clock::now(); // the last byte either way
     curl_off_t uploaded = 0;
     std::optional<Clock::time_point> messageEnded; // the whole message sent: the "." follows
+    std::optional<quint64> receivedBeforeData; // what the connection had received by DATA's answer
     bool finalAnswered = false;
     enum class GaveUp { No, Reply, FinalReply } gaveUp = GaveUp::No;
     std::vector<curl_socket_t> sockets; // the session's open sockets
@@ -58,6 +61,30 @@ bool answerWaiting(const Transfer &t)
         if (::poll(&p, 1, 0) > 0) return true;
     }
     return false;
+}
+
+// What the session's connections have received so far, counted by the system as it arrives (read by
+// libcurl or not); none where the system does not count it.
+std::optional<quint64> receivedBytes(const Transfer &t)
+{
+    quint64 total = 0;
+    for (curl_socket_t fd : t.sockets) {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
+            || length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+            return std::nullopt;
+        total += info.tcpi_bytes_received;
+    }
+    return total;
+}
+
+// Whether the final answer has begun to come: a server that starts it before the limit has decided,
+// and its answer is read to its end (within libcurl's own response limit), not given up on halfway.
+bool finalAnswerBegun(const Transfer &t)
+{
+    const std::optional<quint64> now = receivedBytes(t);
+    return t.receivedBeforeData && now && *now > *t.receivedBeforeData;
 }
 
 int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
@@ -84,7 +111,7 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
     // leaves the session's result as it was.
     if (t->quitSent) return 1;
     if (t->messageEnded && !t->finalAnswered) {
-        if (now - *t->messageEnded < t->finalReplyLimit || answerWaiting(*t)) return 0;
+        if (now - *t->messageEnded < t->finalReplyLimit || answerWaiting(*t) || finalAnswerBegun(*t)) return 0;
         // libcurl would say QUIT before it closes, and a server that hears QUIT completes the
         // transaction and delivers what the user is told was not sent. Shut down, the connection
         // ends without it, and the server discards the message.
@@ -112,6 +139,8 @@ int keepReplies(CURL *, curl_infotype type, char *data, size_t size, void *user)
     static const QRegularExpression reply("^([0-9]{3})[ -](.*)$");
     const auto m = reply.match(QString::fromLatin1(data, qsizetype(size)).trimmed());
     if (m.hasMatch() && m.captured(1).toInt() >= 400) t->refusal = m.captured(2);
+    // Whatever comes after the answer to DATA is the start of the final answer.
+    if (m.hasMatch() && m.captured(1) == "354") t->receivedBeforeData = receivedBytes(*t);
     return 0;
 }
 

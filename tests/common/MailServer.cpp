@@ -99,6 +99,12 @@ void MailServer::setRule(Step step, int delayMs, const QByteArray &reply)
     writeRules();
 }
 
+void MailServer::splitFinalReply(int firstMs, int characters, int restMs)
+{
+    rules["MESSAGE"] = QJsonObject{{"delay", firstMs / 1000.0}, {"split", characters}, {"rest_delay", restMs / 1000.0}};
+    writeRules();
+}
+
 void MailServer::setSizeLimit(qint64 bytes)
 {
     rules["size_limit"] = bytes;

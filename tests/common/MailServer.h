@@ -35,6 +35,9 @@ public:
     // without QUIT, as a real server does.
     enum class Step { Greeting, Ehlo, Helo, Mail, Rcpt, Data, Message, Quit };
     void setRule(Step step, int delayMs, const QByteArray &reply = {});
+    // The answer to the final "." that takes the message comes in two: its first `characters`
+    // after `firstMs`, the rest `restMs` later.
+    void splitFinalReply(int firstMs, int characters, int restMs);
     // The largest message the server takes (it says so as SIZE); a larger one gets 552 after its ".".
     void setSizeLimit(qint64 bytes);
 

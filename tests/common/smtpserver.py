@@ -14,7 +14,9 @@ and by the rules in rules.json in the output folder, read afresh at every step:
   {"<STEP>": {"delay": seconds, "reply": "451 4.3.0 Try again later"}, "size_limit": bytes}
 where STEP is GREETING, EHLO, HELO, MAIL, RCPT, DATA (the answer to the command), MESSAGE (the
 answer to the final ".") or QUIT. The reply is held for the delay, then the rule's reply goes out
-instead of the usual one (a MESSAGE rule with a 2xx reply keeps the message). size_limit is the
+instead of the usual one (a MESSAGE rule with a 2xx reply keeps the message). A MESSAGE rule may
+also break its answer in two: {"split": n, "rest_delay": seconds} sends the first n characters after
+the delay and the rest that much later. size_limit is the
 largest message taken (the server's SIZE); a larger one is refused with 552 after its final ".".
 A held MESSAGE reply behaves as a real server does: when the connection goes away meanwhile the
 message is dropped, unless the client sent QUIT first, which ends the transaction in order.
@@ -93,6 +95,16 @@ class Handler:
         server.holding = True
         try:
             reply = await apply_rule(server, "MESSAGE")
+            rule = rules(self.out).get("MESSAGE") or {}
+            if rule.get("split"):
+                # The answer's first characters now, the rest later: the client has it only whole.
+                # A server that has begun its answer has decided: the message is kept whatever
+                # the client does meanwhile.
+                whole = reply or "250 Message accepted"
+                server.transport.write(whole[:int(rule["split"])].encode("ascii"))
+                server.holding = False
+                await asyncio.sleep(float(rule.get("rest_delay", 0)))
+                reply = whole
         finally:
             server.holding = False
         if reply and not reply.startswith("2"):
@@ -104,6 +116,9 @@ class Handler:
         with open(base + ".json", "w") as f:
             json.dump({"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos}, f)
         os.rename(base + ".tmp", base + ".eml")
+        rule = rules(self.out).get("MESSAGE") or {}
+        if reply and rule.get("split"):
+            return reply[int(rule["split"]):]
         return reply or "250 Message accepted"
 
 

@@ -64,6 +64,14 @@ Outcome send(QVMail &mail)
     return out;
 }
 
+// The two roads that speak SMTP themselves, as rows of a column "method".
+void addSmtpRoadRows()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("Standaard") << int(Standaard);
+    QTest::newRow("WinSock") << int(WinSock);
+}
+
 // A send that must fail at a limit: one box, whose prompt starts with the words of the failure and
 // then `reason`, after at least `fromMs` and before `toMs`.
 void expectTimedFailure(QVMail &mail, ScriptedDialogs &boxes, const QString &reason, qint64 fromMs, qint64 toMs)
@@ -411,6 +419,69 @@ private slots:
         QCOMPARE(m["parts"].toArray()[1].toObject()["filename"].toString(), name);
         QCOMPARE(partData(m, 1), ours);
         QCOMPARE(folder->read(name), theirs);
+    }
+
+    // The answer to the final "." begins just before its limit and ends after it: the server has
+    // decided, and the answer is read to its end. The request is sent, and said so.
+    void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd_data() { addSmtpRoadRows(); }
+    void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd()
+    {
+        QFETCH(int, method);
+        // "25" a second after the ".", 2 s before the limit; "0 Message accepted" 3 s past it.
+        server->splitFinalReply(1000, 2, 5000);
+        ShortTimeouts limits(30000, 30, 3);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(out.errors, 0);
+        QCOMPARE(server->count(), 1);
+        QCOMPARE(server->droppedCount(), 0);
+    }
+
+    // Every answer and every command starts the response limit afresh: a server that takes its
+    // time at each step, each within the limit, but longer than the limit all together, is slow,
+    // not gone.
+    void eachAnswerStartsTheLimitAfresh_data() { addSmtpRoadRows(); }
+    void eachAnswerStartsTheLimitAfresh()
+    {
+        QFETCH(int, method);
+        // 1.5 s at each of four steps: 6 s in all against a limit of 4 for each.
+        for (MailServer::Step step : {MailServer::Step::Ehlo, MailServer::Step::Mail, MailServer::Step::Rcpt,
+                                      MailServer::Step::Data})
+            server->setRule(step, 1500);
+        ShortTimeouts limits(30000, 4);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(server->count(), 1);
+    }
+
+    // Once the server took the message, the answer to QUIT is not waited for: a server silent
+    // after QUIT does not hold the send (libcurl's own limit would be a minute and more here).
+    void theAnswerToQuitIsNotAwaited_data() { addSmtpRoadRows(); }
+    void theAnswerToQuitIsNotAwaited()
+    {
+        QFETCH(int, method);
+        server->setRule(MailServer::Step::Quit, 600000);
+        ShortTimeouts limits(30000, 2);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome out = send(mail);
+        const qint64 took = clock.elapsed();
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(server->count(), 1);
+        QTRY_COMPARE(server->quitCount(), 1);
+        QVERIFY2(took < 30000, qPrintable(QString::number(took) + " ms"));
     }
 
     // The progress reports of every send reach the caller before send returns; the whole is
