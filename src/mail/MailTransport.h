@@ -40,7 +40,14 @@ inline const QString RefusedForNow =
     QStringLiteral("De mailserver neemt het bericht nu niet aan; verzend het later opnieuw");
 // sendmail's temporary failure, whatever its cause: the same message may go later.
 inline const QString FailedForNow = QStringLiteral("Het verzenden is nu niet gelukt; verzend het later opnieuw");
+// The connection went in the middle of the message or before its answer: the server keeps nothing.
+inline const QString BrokenOff =
+    QStringLiteral("De verbinding met de mailserver is verbroken; het bericht is niet verzonden");
 }
+
+// What a box shows of a transport's own words (a server's reply, sendmail's error output): the
+// first ten lines, at most 1000 characters, then "..." where more was cut (or `cut` says so).
+QString shownPart(const QString &text, bool cut = false);
 
 class MailTransport {
 public:

@@ -135,10 +135,10 @@ int keepReplies(CURL *, curl_infotype type, char *data, size_t size, void *user)
     if (type != CURLINFO_HEADER_IN) return 0;
     if (t->messageEnded) t->finalAnswered = true;
     // A refusal ("550 5.1.1 Recipient refused") is kept without its code, which is reported on its
-    // own; the QUIT that follows it must not overwrite it.
+    // own; the QUIT that follows it must not overwrite it. A long one is cut to what a box shows.
     static const QRegularExpression reply("^([0-9]{3})[ -](.*)$");
     const auto m = reply.match(QString::fromLatin1(data, qsizetype(size)).trimmed());
-    if (m.hasMatch() && m.captured(1).toInt() >= 400) t->refusal = m.captured(2);
+    if (m.hasMatch() && m.captured(1).toInt() >= 400) t->refusal = shownPart(m.captured(2));
     // Whatever comes after the answer to DATA is the start of the final answer.
     if (m.hasMatch() && m.captured(1) == "354") t->receivedBeforeData = receivedBytes(*t);
     return 0;
@@ -187,8 +187,23 @@ QString explainedFailure(CURLcode rc, const QString &text)
     case CURLE_COULDNT_CONNECT: return explained(MailCause::NoConnection, text);
     case CURLE_COULDNT_RESOLVE_HOST: return explained(MailCause::UnknownServer, text);
     case CURLE_OPERATION_TIMEDOUT: return explained(MailCause::NoAnswer, text);
+    // Broken off in the data or before the final answer: the server has not taken the message.
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return explained(MailCause::BrokenOff, text);
     default: return text;
     }
+}
+
+// What is wrong with a server field that is no host name or address, as the user reads it.
+QString serverFieldFault(const QString &field)
+{
+    const QString value = field.trimmed();
+    if (value.isEmpty()) return QStringLiteral("Er is geen mailserver opgegeven");
+    QString fault = "Ongeldige mailserver: " + value;
+    // "::1" or "fe80::1:25": more than one ":" is an IPv6 address, which goes between brackets.
+    if (value.count(':') > 1 && !value.startsWith('['))
+        fault += " (een IPv6-adres staat tussen rechte haken, zoals [::1] of [::1]:25)";
+    return fault;
 }
 
 // One SMTP session, on the worker thread.
@@ -276,8 +291,7 @@ TransportResult SmtpTransport::send(const QString &sender, const QStringList &re
 {
     QString host;
     int port = 0;
-    if (!splitServer(server, host, port))
-        return {false, CURLE_URL_MALFORMAT, "Ongeldige mailserver: " + server};
+    if (!splitServer(server, host, port)) return {false, CURLE_URL_MALFORMAT, serverFieldFault(server)};
     const Expected<const CurlLibrary *> curl = CurlLibrary::get();
     if (!curl) return {false, CURLE_FAILED_INIT, "SMTP kan niet gestart worden: " + curl.error()};
     const CurlLibrary &api = **curl;

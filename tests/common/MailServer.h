@@ -33,6 +33,7 @@ public:
     // then sends `reply` (a refusal, with any code) in place of the usual one; without a reply the
     // usual one. A held Message reply drops the message when the client goes away meanwhile
     // without QUIT, as a real server does.
+    // A Message rule whose reply is "RESET" or "CLOSE" ends the connection in place of the answer.
     enum class Step { Greeting, Ehlo, Helo, Mail, Rcpt, Data, Message, Quit };
     void setRule(Step step, int delayMs, const QByteArray &reply = {});
     // The answer to the final "." that takes the message comes in two: its first `characters`

@@ -421,6 +421,104 @@ private slots:
         QCOMPARE(folder->read(name), theirs);
     }
 
+    // What the server field holds when it is no server: nothing, or an IPv6 address without its
+    // brackets, which the box says go around it.
+    void serverFieldFaults_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("fault");
+        const QString hint = " (een IPv6-adres staat tussen rechte haken, zoals [::1] of [::1]:25)";
+        for (int method : {int(Standaard), int(WinSock)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : "WinSock";
+            const QString code = method == Standaard ? "\r(Foutcode: 3 " : "\rFoutcode: 3 ";
+            const QString end = method == Standaard ? ")" : "";
+            QTest::newRow(road + ", empty") << method << "" << code + "Er is geen mailserver opgegeven" + end;
+            QTest::newRow(road + ", blanks") << method << "  " << code + "Er is geen mailserver opgegeven" + end;
+            QTest::newRow(road + ", ::1") << method << "::1" << code + "Ongeldige mailserver: ::1" + hint + end;
+            QTest::newRow(road + ", fe80::1:25") << method << "fe80::1:25" << code + "Ongeldige mailserver: fe80::1:25" + hint + end;
+            QTest::newRow(road + ", a blank inside") << method << "smtp devries.nl" << code + "Ongeldige mailserver: smtp devries.nl" + end;
+        }
+    }
+    void serverFieldFaults()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, field);
+        QFETCH(QString, fault);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, field);
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de E-Mail naar " + Factory + fault);
+    }
+
+    // The connection broken off by the server, in the middle of the data or where the answer to
+    // the final "." belongs: said in Dutch (not sent), libcurl's words after it in brackets.
+    void aConnectionBrokenOff_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QByteArray>("finalReply");
+        for (int method : {int(Standaard), int(WinSock)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : "WinSock";
+            QTest::newRow(road + ", reset in the data") << method << "breakdata@devries.nl" << QByteArray();
+            QTest::newRow(road + ", reset after the final dot") << method << Sender << QByteArray("RESET");
+            QTest::newRow(road + ", closed after the final dot") << method << Sender << QByteArray("CLOSE");
+        }
+    }
+    void aConnectionBrokenOff()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, sender);
+        QFETCH(QByteArray, finalReply);
+        if (!finalReply.isEmpty()) server->setRule(MailServer::Step::Message, 0, finalReply);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, server->address(), sender, Factory, {"foto.bin"});
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        static const QRegularExpression told(
+            "^Er is een fout opgetreden tijdens het versturen van de E-Mail naar offerte@fabriek\\.nl\r\\(?Foutcode: 5[56] "
+            "De verbinding met de mailserver is verbroken; het bericht is niet verzonden \\(.+\\)\\)?$");
+        QVERIFY2(told.match(boxes.shown[0].prompt).hasMatch(), qPrintable(boxes.shown[0].prompt));
+        QCOMPARE(server->count(), 0);
+    }
+
+    // A refusal of many words is cut where a box can show it, as sendmail's words are.
+    void aLongRefusalIsCut_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("shown");
+        for (int method : {int(Standaard), int(WinSock)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : "WinSock";
+            QTest::newRow(road + ", 600 characters") << method << 600 << 600;
+            QTest::newRow(road + ", 1000 characters") << method << 1000 << 1000;
+            QTest::newRow(road + ", 3000 characters") << method << 3000 << 1000;
+        }
+    }
+    void aLongRefusalIsCut()
+    {
+        QFETCH(int, method);
+        QFETCH(int, length);
+        QFETCH(int, shown);
+        server->setRule(MailServer::Step::Rcpt, 0, "550 " + QByteArray(length, 'w'));
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, server->address());
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        const QString words = QString(shown, 'w') + (shown < length ? "..." : "");
+        const QString control = method == Standaard ? "\r(Foutcode: " : "\rFoutcode: ";
+        QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de E-Mail naar " + Factory + control
+                                            + "550 De mailserver weigert het bericht (" + words + ")"
+                                            + (method == Standaard ? ")" : ""));
+    }
+
     // The answer to the final "." begins just before its limit and ends after it: the server has
     // decided, and the answer is read to its end. The request is sent, and said so.
     void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd_data() { addSmtpRoadRows(); }
