@@ -22,7 +22,9 @@ struct MailTimeouts {
     // For the answer to the message's final ".": the one answer whose loss makes a second send a
     // duplicate, so it gets the ten minutes RFC 5321 gives it.
     int finalReplySeconds = 600;
-    int submitMs = 120000;       // for sendmail to finish
+    // For sendmail to finish: it talks to the server as the SMTP roads do, so it gets at least
+    // their time, the final answer's included.
+    int submitMs = connectMs + (4 * responseSeconds + finalReplySeconds) * 1000;
 };
 MailTimeouts &mailTimeouts();
 

@@ -97,9 +97,11 @@ TransportResult SendmailTransport::send(const QString &sender, const QStringList
     limit.start(mailTimeouts().submitMs);
     waitWithEvents([&] { return !running(); });
     if (timedOut) {
+        // sendmail may itself be waiting for the server's answer: either may be the slow one.
         process.kill();
         process.waitForFinished(1000);
-        return {false, 124, path + " reageert niet"};
+        return {false, 124, explained("De mailserver of het verzendprogramma (sendmail) antwoordt niet op tijd",
+                                      path + " is gestopt")};
     }
     keepErrorOutput();
     const QString errors = shownPart(QString::fromLocal8Bit(errorOutput).trimmed(), errorOutputCut);

@@ -190,7 +190,8 @@ private slots:
         QTest::newRow("Outlook, past the limit")
             << 2 << 8000 << 2
             << "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
-                   + "\r\n(Foutcode: 124: <sendmail> reageert niet)";
+                   + "\r\n(Foutcode: 124: De mailserver of het verzendprogramma (sendmail) antwoordt niet op tijd "
+                     "(<sendmail> is gestopt))";
     }
     void aLateFinalAnswer()
     {

@@ -847,7 +847,8 @@ private slots:
         QTest::newRow("it kills itself") << QByteArray("#!/bin/sh\ncat >/dev/null\nkill -9 $$\n") << 120000
                                          << "1: <sendmail> is afgebroken)";
         QTest::newRow("it never ends") << QByteArray("#!/bin/sh\ncat >/dev/null\nexec sleep 30\n") << 200
-                                       << "124: <sendmail> reageert niet)";
+                                       << "124: De mailserver of het verzendprogramma (sendmail) antwoordt niet op tijd "
+                                          "(<sendmail> is gestopt))";
     }
     void sendmailFailures()
     {
@@ -872,6 +873,47 @@ private slots:
         if (submitMs < 1000) QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()) + " ms"));
         QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
                                             + "\r\n(Foutcode: " + reason);
+    }
+
+    // The exit statuses of sendmail that name a fault of the call, a missing permission or a
+    // read or write error: each in Dutch before sendmail's words, none told as a failure for now.
+    void sendmailExitStatusInDutch_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("64, a wrong call") << 64 << "Het verzendprogramma (sendmail) begrijpt de opdracht niet";
+        QTest::newRow("74, a read or write error") << 74 << "Lees- of schrijffout bij het verzenden";
+        QTest::newRow("77, no permission") << 77 << "Geen toestemming om te verzenden";
+    }
+    void sendmailExitStatusInDutch()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, cause);
+        SendmailSetup sendmail(MailServer::closedPort());
+        sendmail.ownSendmail("#!/bin/sh\ncat >/dev/null\necho 'sendmail: fout' >&2\nexit " + QByteArray::number(status) + "\n");
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, Outlook, "smtp.devries.nl");
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
+                                            + "\r\n(Foutcode: " + QString::number(status) + ": " + cause
+                                            + " (sendmail: fout))");
+    }
+
+    // The limits of a send unless a test shortens them: 30 s to reach the server and be greeted,
+    // 60 s for each other answer, ten minutes for the answer to the final "."; sendmail, which talks
+    // to the server as the SMTP roads do, at least all of that.
+    void defaultLimits()
+    {
+        const MailTimeouts limits;
+        QCOMPARE(limits.connectMs, 30000);
+        QCOMPARE(limits.responseSeconds, 60);
+        QCOMPARE(limits.finalReplySeconds, 600);
+        QVERIFY(limits.submitMs >= limits.connectMs + (4 * limits.responseSeconds + limits.finalReplySeconds) * 1000);
+        // What a send gets when no test has shortened them.
+        QCOMPARE(mailTimeouts().finalReplySeconds, 600);
     }
     // The real sendmail (msmtp) against a server that refuses, is down or is not known: the cause
     // in Dutch by sendmail's exit status, a server's reply among its words telling a refusal for now
