@@ -154,7 +154,9 @@ QString Mime::fromHeader(const QString &name, const QString &address)
 {
     const QString safeName = headerSafe(name);
     const QString angle = "<" + headerSafe(address) + ">";
-    if (isPrintableAscii(safeName)) {
+    // A name that holds what reads as the start of an encoded-word ("=?utf-8?q?x?=") would be
+    // decoded by lenient readers inside its quotes, and is a defect to strict ones: it goes encoded.
+    if (isPrintableAscii(safeName) && !safeName.contains("=?")) {
         const QString shown = QString::fromLatin1(quoted(safeName));
         // Right before "<" as it always was, where the line stays short; else a blank to fold at.
         if (LongestFromPrefix + shown.size() + angle.size() <= FoldAt) return shown + angle;

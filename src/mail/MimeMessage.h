@@ -75,8 +75,8 @@ constexpr const char *XMailerHeader = "X-Mailer: Mabry";
 // do not by any likelihood (the part "@" and the sender's domain follows in the header).
 QString messageId(const QDateTime &when);
 // The From header's value: "name"<address>, no blank before "<" while the line stays short, a
-// blank where it would not; a name outside ASCII (or too long to stay within a header line
-// unbroken) as encoded-words, a blank between them and before "<".
+// blank where it would not; a name outside ASCII, one that holds "=?", or one too long to stay
+// within a header line unbroken as encoded-words, a blank between them and before "<".
 QString fromHeader(const QString &name, const QString &address);
 // CR, LF and NUL taken out: what is left cannot start a new header line.
 QString headerSafe(const QString &value);
