@@ -66,6 +66,9 @@ void MailControl::send()
     const QByteArray message = m.render();
     BoundaryNumber = m.boundaryNumber;
     SmtpTransport smtp(Host, LoginName, Password);
+    smtp.onAwaitingAnswer([this] {
+        if (onAwaitingAnswer) onAwaitingAnswer();
+    });
     const TransportResult result = smtp.send(SenderAddress, envelope, message, [this](qint64 sent, qint64 total) {
         if (onProgress) onProgress(qint32(sent), qint32(total));
     });

@@ -28,6 +28,7 @@ public:
     std::function<void(int code, const QString &text)> onError;
     std::function<void(qint32 sent, qint32 total)> onProgress;
     std::function<void()> onDone;
+    std::function<void()> onAwaitingAnswer; // the whole message is with the server, its answer awaited
 
     void newMessage();
     // multipart/mixed with the boundary `number` followed by "_boundary".

@@ -71,9 +71,13 @@ public:
     SmtpTransport(const QString &server, const QString &login = QString(), const QString &password = QString());
     TransportResult send(const QString &sender, const QStringList &recipients, const QByteArray &message,
                          const Progress &progress) override;
+    // Called on the caller's thread once the whole message is out and the server's final answer
+    // is awaited; not when the send ends before that.
+    void onAwaitingAnswer(std::function<void()> awaiting);
 
 private:
     QString server, login, password;
+    std::function<void()> awaitingAnswer;
 };
 
 // The sendmail-compatible program of the system (found on PATH); its exit status is the outcome,

@@ -12,6 +12,7 @@ QVMail::QVMail(QObject *parent) : QObject(parent)
     mMail1.onError = [this](int code, const QString &text) { OnMailControlError(code, text); };
     mMail1.onProgress = [this](qint32 sent, qint32 total) { OnMailControlProgress(sent, total); };
     mMail1.onDone = [this] { OnMailControlDone(); };
+    mMail1.onAwaitingAnswer = [this] { emit awaitingAnswer(); };
 }
 
 QVMail::~QVMail() = default;
@@ -91,6 +92,7 @@ void QVMail::NewMessage()
         QVMailWS->Progress = [this](qint32 percent) { QVMailWS_Progress(percent); };
         QVMailWS->SendFailed = [this](const QString &why) { QVMailWS_SendFailed(why); };
         QVMailWS->SendSuccesful = [this] { QVMailWS_SendSuccesful(); };
+        QVMailWS->AwaitingAnswer = [this] { emit awaitingAnswer(); };
         QVMailWS->Setting1 = 0;
         QVMailWS->Setting2 = 1;
         QVMailWS->ListSeparator = ";";

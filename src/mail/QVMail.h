@@ -70,6 +70,8 @@ signals:
     void EMailError();
     void SendProgress(float PercentComplete);
     void Connected(); // never raised
+    // On the SMTP paths: the whole message is with the server, which has yet to answer.
+    void awaitingAnswer();
 
 private:
     enum class Path { WinSock, Sendmail, MailControl };

@@ -11,6 +11,7 @@ QuotationSend::QuotationSend(QObject *parent) : QObject(parent)
 {
     connect(&mail_, &QVMail::SendProgress, this,
             [this](float percent) { emit progress(int(roundHalfEven(double(percent)).value_or(0))); });
+    connect(&mail_, &QVMail::awaitingAnswer, this, &QuotationSend::awaitingAnswer);
 }
 
 bool QuotationSend::run(ProjectState &state)

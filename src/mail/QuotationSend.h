@@ -26,6 +26,8 @@ signals:
     // The send's progress in whole percent as it comes; 100 once the server has taken the request,
     // before the box and the log line.
     void progress(int percent);
+    // The request is with the mail server, whose answer is awaited (not on the sendmail road).
+    void awaitingAnswer();
 
 private:
     void log(const ProjectState &state, const QString &status);

@@ -33,6 +33,9 @@ void SmtpComponent::Send()
     }
 
     SmtpTransport smtp(MailServer, LoginName, Password);
+    smtp.onAwaitingAnswer([this] {
+        if (AwaitingAnswer) AwaitingAnswer();
+    });
     const TransportResult result = smtp.send(SenderAddress, envelope, m.render(), [this](qint64 sent, qint64 total) {
         if (Progress && total > 0) Progress(qint32(sent * 100 / total));
     });

@@ -21,6 +21,7 @@ public:
     std::function<void(qint32 percent)> Progress;
     std::function<void(const QString &explanation)> SendFailed;
     std::function<void()> SendSuccesful;
+    std::function<void()> AwaitingAnswer; // the whole message is with the server, its answer awaited
 
     void Send();
 };

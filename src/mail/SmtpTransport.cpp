@@ -29,6 +29,7 @@ struct Transfer {
     qsizetype position = 0;
     qint64 lastReported = -1;
     std::function<void(qint64 sent, qint64 total)> progress; // hands the count to the caller's thread
+    std::function<void()> awaitingAnswer;                     // likewise, once the message is out
     QString refusal; // the server's last refusal
     bool quitSent = false;
 
@@ -95,9 +96,6 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
         t->uploaded = uploaded;
         t->lastActivity = now;
     }
-    // Every byte of the message is out (the escaping of lines that begin with "." only adds some):
-    // libcurl ends the data with its "." and waits for the final answer.
-    if (!t->messageEnded && t->position == t->data->size() && uploaded >= t->data->size()) t->messageEnded = now;
     // The end-of-data escaping may add a few bytes; the message itself is the whole, and that is
     // reported only once the server has accepted it: a bar at 100% while the server still decides
     // would say it went.
@@ -105,6 +103,12 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
     if (sent != t->lastReported) {
         t->lastReported = sent;
         t->progress(sent, t->data->size());
+    }
+    // Every byte of the message is out (the escaping of lines that begin with "." only adds some):
+    // libcurl ends the data with its "." and waits for the final answer.
+    if (!t->messageEnded && t->position == t->data->size() && uploaded >= t->data->size()) {
+        t->messageEnded = now;
+        t->awaitingAnswer();
     }
     // The outcome is known once QUIT is out: its answer is not waited for (libcurl would give it a
     // whole response timeout of its own, after a stalled server already used one up). The abort
@@ -286,6 +290,8 @@ SmtpTransport::SmtpTransport(const QString &server, const QString &login, const 
 {
 }
 
+void SmtpTransport::onAwaitingAnswer(std::function<void()> awaiting) { awaitingAnswer = std::move(awaiting); }
+
 TransportResult SmtpTransport::send(const QString &sender, const QStringList &recipients, const QByteArray &message,
                                     const Progress &progress)
 {
@@ -306,6 +312,9 @@ TransportResult SmtpTransport::send(const QString &sender, const QStringList &re
     transfer.progress = [&receiver, &progress](qint64 sent, qint64 total) {
         if (progress)
             QMetaObject::invokeMethod(&receiver, [&progress, sent, total] { progress(sent, total); }, Qt::QueuedConnection);
+    };
+    transfer.awaitingAnswer = [&receiver, this] {
+        if (awaitingAnswer) QMetaObject::invokeMethod(&receiver, [this] { awaitingAnswer(); }, Qt::QueuedConnection);
     };
     std::thread worker([&] {
         result = session(api, host, port, login, password, sender, recipients, transfer);

@@ -8,6 +8,7 @@
 #include "SendWindowRun.h"
 #include "TestSupport.h"
 #include "mail/MailTransport.h"
+#include "mail/QuotationSend.h"
 #include "model/ProjectState.h"
 #include "platform/Clock.h"
 
@@ -511,12 +512,14 @@ private slots:
         boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, NotSent);
         QPointer<EMail> w;
         bool during = false, loadedAfterClose = false;
+        QString saidAtClose;
         SilentSend run([&] {
             w = loaded<EMail>();
             during = boxes.shown.isEmpty() && w;
             if (!w) return;
             w->close();
             loadedAfterClose = w && w->isLoaded();
+            if (w) saidAtClose = w->statusLine->text();
             QTest::keyClick(&other, Qt::Key_S, Qt::ControlModifier);
         });
         this->project(run.project.state());
@@ -525,8 +528,61 @@ private slots:
         VERIFY_DIALOGS(boxes);
         QVERIFY(during);
         QVERIFY(loadedAfterClose);
+        QCOMPARE(saidAtClose, QString("Het verzenden loopt nog. Dit venster sluit vanzelf als het verzenden klaar is."));
         QCOMPARE(saves, 0);
         QCOMPARE(run.folder.read("EMail.log"), logLine("Mislukt"));
+    }
+
+    // While the server decides on the request (the bar at 99%) the send window says so under the
+    // bar; a close or Esc meanwhile leaves it open and says why. Once the server has answered, the
+    // window goes as always.
+    void theWindowSaysWhatTheSendWaitsFor_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("Standaard") << 0;
+        QTest::newRow("WinSock") << 1;
+    }
+    void theWindowSaysWhatTheSendWaitsFor()
+    {
+        QFETCH(int, method);
+        TestFolder folder(false);
+        ScopedProject project;
+        this->project(project.state());
+        Project().Personal = devries(server->address());
+        Project().MailMethod = mailMethodAt(method);
+        server->setRule(MailServer::Step::Message, 2500);
+        ShortTimeouts limits(30000, 30);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK, Sent, "Zandrel tofmaar");
+        QPointer<EMail> w = EMail::Show(nullptr);
+        QVERIFY(w);
+        QCOMPARE(w->statusLine->text(), QString());
+        const QString serverHasIt = "Het bericht is bij de mailserver. Dit venster sluit vanzelf als de mailserver heeft geantwoord.";
+        QString awaiting, caption, afterClose, afterEscape;
+        bool stayed = false;
+        connect(w->findChild<QuotationSend *>(), &QuotationSend::awaitingAnswer, w, [&] {
+            awaiting = w->statusLine->text();
+            caption = w->Label1->text();
+            saveShot(w, QString("email-awaiting-answer-") + QTest::currentDataTag());
+            w->close();
+            afterClose = w->statusLine->text();
+            w->statusLine->clear();
+            QTest::keyClick(w, Qt::Key_Escape);
+            afterEscape = w->statusLine->text();
+            stayed = w && w->isLoaded();
+            saveShot(w, QString("email-stays-open-") + QTest::currentDataTag());
+        });
+        Form::activated(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(awaiting, QString("Het bericht is bij de mailserver. Wachten op het antwoord van de mailserver..."));
+        QCOMPARE(caption, QString("99%"));
+        QCOMPARE(afterClose, serverHasIt);
+        QCOMPARE(afterEscape, serverHasIt);
+        QVERIFY(stayed);
+        QCOMPARE(server->count(), 1);
+        QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
     }
 
     // The gradient, one line per twip of the 5400-twip strip (15 to a pixel, the last one drawn shows):
