@@ -18,10 +18,19 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// A socket the session opened, known by its descriptor and by the system's own mark of it, so that
+// a descriptor closed since (or given to another file) is told apart.
+struct OwnSocket {
+    curl_socket_t fd;
+    ino_t inode;
+    bool operator==(curl_socket_t other) const { return fd == other; }
+};
 
 // What the session on the worker thread shares with its callbacks. Every callback runs on that thread.
 struct Transfer {
@@ -42,8 +51,21 @@ struct Transfer {
     std::optional<quint64> receivedBeforeData; // what the connection had received by DATA's answer
     bool finalAnswered = false;
     enum class GaveUp { No, Reply, FinalReply } gaveUp = GaveUp::No;
-    std::vector<curl_socket_t> sockets; // the session's open sockets
+    // The session's sockets, as it opened them. libcurl closes the loser of two connection
+    // attempts (one to each address of a name) without the close callback: see liveSockets.
+    std::vector<OwnSocket> sockets;
 };
+
+// The session's sockets that are still open: one that libcurl closed behind the callback's back
+// would read as an answer waiting (poll says it is no descriptor) for as long as the send runs.
+const std::vector<OwnSocket> &liveSockets(Transfer &t)
+{
+    std::erase_if(t.sockets, [](const OwnSocket &s) {
+        struct stat st;
+        return ::fstat(s.fd, &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_ino != s.inode;
+    });
+    return t.sockets;
+}
 
 size_t readMessage(char *buffer, size_t size, size_t count, void *user)
 {
@@ -55,10 +77,10 @@ size_t readMessage(char *buffer, size_t size, size_t count, void *user)
 }
 
 // Whether an answer waits to be read: one that came in at the limit is taken, not thrown away.
-bool answerWaiting(const Transfer &t)
+bool answerWaiting(Transfer &t)
 {
-    for (curl_socket_t fd : t.sockets) {
-        pollfd p{fd, POLLIN, 0};
+    for (const OwnSocket &s : liveSockets(t)) {
+        pollfd p{s.fd, POLLIN, 0};
         if (::poll(&p, 1, 0) > 0) return true;
     }
     return false;
@@ -66,13 +88,13 @@ bool answerWaiting(const Transfer &t)
 
 // What the session's connections have received so far, counted by the system as it arrives (read by
 // libcurl or not); none where the system does not count it.
-std::optional<quint64> receivedBytes(const Transfer &t)
+std::optional<quint64> receivedBytes(Transfer &t)
 {
     quint64 total = 0;
-    for (curl_socket_t fd : t.sockets) {
+    for (const OwnSocket &s : liveSockets(t)) {
         tcp_info info{};
         socklen_t length = sizeof info;
-        if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
+        if (::getsockopt(s.fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
             || length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
             return std::nullopt;
         total += info.tcpi_bytes_received;
@@ -82,7 +104,7 @@ std::optional<quint64> receivedBytes(const Transfer &t)
 
 // Whether the final answer has begun to come: a server that starts it before the limit has decided,
 // and its answer is read to its end (within libcurl's own response limit), not given up on halfway.
-bool finalAnswerBegun(const Transfer &t)
+bool finalAnswerBegun(Transfer &t)
 {
     const std::optional<quint64> now = receivedBytes(t);
     return t.receivedBeforeData && now && *now > *t.receivedBeforeData;
@@ -119,7 +141,7 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
         // libcurl would say QUIT before it closes, and a server that hears QUIT completes the
         // transaction and delivers what the user is told was not sent. Shut down, the connection
         // ends without it, and the server discards the message.
-        for (curl_socket_t fd : t->sockets) ::shutdown(fd, SHUT_RDWR);
+        for (const OwnSocket &s : liveSockets(*t)) ::shutdown(s.fd, SHUT_RDWR);
         t->gaveUp = Transfer::GaveUp::FinalReply;
         return 1;
     }
@@ -153,8 +175,9 @@ curl_socket_t openSocket(void *user, curlsocktype, curl_sockaddr *address)
 {
     auto *t = static_cast<Transfer *>(user);
     const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    struct stat st;
     if (fd < 0) return CURL_SOCKET_BAD;
-    t->sockets.push_back(fd);
+    if (::fstat(fd, &st) == 0) t->sockets.push_back({fd, st.st_ino});
     return fd;
 }
 

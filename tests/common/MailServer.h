@@ -57,11 +57,12 @@ private:
 
 // A loopback port that takes connections and never says a word (Silent: the system accepts, the
 // greeting never comes), or that never takes one (NeverAccepts: its one-place queue is full, so a
-// new connection waits in its handshake).
+// new connection waits in its handshake). On 127.0.0.1 at a port of the system's choice, or on a
+// loopback address of either family ("::1") at the given port.
 class QuietPort {
 public:
     enum Mode { Silent, NeverAccepts };
-    explicit QuietPort(Mode mode);
+    explicit QuietPort(Mode mode, const QString &loopback = QStringLiteral("127.0.0.1"), int port = 0);
     ~QuietPort();
     bool isListening() const { return port_ > 0; }
     int port() const { return port_; }

@@ -17,6 +17,38 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+
+#include <dlfcn.h>
+#include <netdb.h>
+
+// A server name with two addresses, as a name of both families has: "::1" first, then 127.0.0.1.
+// The system's resolver knows no such name here, so this program answers it itself, in place of
+// the system's getaddrinfo for that name alone (libcurl resolves through it).
+constexpr char TwoAddressName[] = "twee-adressen.test";
+
+extern "C" int getaddrinfo(const char *node, const char *service, const addrinfo *hints, addrinfo **result)
+{
+    using Resolve = int (*)(const char *, const char *, const addrinfo *, addrinfo **);
+    static const auto system = reinterpret_cast<Resolve>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (!node || std::strcmp(node, TwoAddressName) != 0) return system(node, service, hints, result);
+    addrinfo numeric = hints ? *hints : addrinfo{};
+    numeric.ai_flags |= AI_NUMERICHOST;
+    numeric.ai_family = AF_INET6;
+    addrinfo *first = nullptr, *second = nullptr;
+    if (const int rc = system("::1", service, &numeric, &first); rc != 0) return rc;
+    numeric.ai_family = AF_INET;
+    if (const int rc = system("127.0.0.1", service, &numeric, &second); rc != 0) {
+        ::freeaddrinfo(first);
+        return rc;
+    }
+    addrinfo *last = first;
+    while (last->ai_next) last = last->ai_next;
+    last->ai_next = second;
+    *result = first;
+    return 0;
+}
+
 namespace {
 enum Method { Standaard = 0, WinSock = 1, Outlook = 2 };
 const QString Sender = "jan@devries.nl";
@@ -558,6 +590,32 @@ private slots:
         VERIFY_DIALOGS(boxes);
         QVERIFY(out.result);
         QCOMPARE(server->count(), 1);
+    }
+
+    // The server's name has two addresses and the first does not take the connection in time: the
+    // session connects through the second, and the first attempt's socket, closed, is no longer
+    // the session's. Were it still looked at, a closed socket would read as an answer waiting, and
+    // the limit of the final answer would never come.
+    void aClosedFirstAttemptIsNoAnswerWaiting_data() { addSmtpRoadRows(); }
+    void aClosedFirstAttemptIsNoAnswerWaiting()
+    {
+        QFETCH(int, method);
+        addrinfo *resolved = nullptr;
+        QCOMPARE(::getaddrinfo(TwoAddressName, "25", nullptr, &resolved), 0);
+        QCOMPARE(resolved->ai_family, AF_INET6);
+        ::freeaddrinfo(resolved);
+        // The first address never answers the handshake: libcurl tries the second meanwhile.
+        QuietPort first(QuietPort::NeverAccepts, "::1", server->port());
+        if (!first.isListening()) QSKIP("no IPv6 loopback here, or its port is taken");
+        server->setRule(MailServer::Step::Message, 8000);
+        ShortTimeouts limits(30000, 30, 2);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, QString("%1:%2").arg(TwoAddressName).arg(server->port()));
+        expectTimedFailure(mail, boxes, method == Standaard ? "\r(Foutcode: 28 " : "\rFoutcode: 28 ", 1500, 7000);
+        QTRY_COMPARE_WITH_TIMEOUT(server->droppedCount(), 1, 20000);
+        QCOMPARE(server->count(), 0);
     }
 
     // Once the server took the message, the answer to QUIT is not waited for: a server silent
