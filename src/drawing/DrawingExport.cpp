@@ -271,12 +271,13 @@ QStringList drawingExportLines(const ProjectState &state)
     return lines;
 }
 
-Expected<void> ExportDrawings(ProjectState &state)
+Expected<QByteArray> ExportDrawings(ProjectState &state)
 {
     const QString name = dateStampedName(".TEK");
-    if (const Expected<void> written = writeBytes(name, toCp1252(drawingExportText(state))); !written)
+    QByteArray bytes = toCp1252(drawingExportText(state));
+    if (const Expected<void> written = writeBytes(name, bytes); !written)
         return Unexpected("Het tekeningenbestand kan niet worden geschreven !\r\n\r\n" + QFileInfo(name).absoluteFilePath()
                           + "\r\n" + written.error());
     state.ProjectFileName = name;
-    return {};
+    return bytes;
 }

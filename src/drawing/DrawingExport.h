@@ -29,7 +29,8 @@ QString drawingExportText(const ProjectState &state);
 QStringList drawingExportLines(const ProjectState &state);
 
 // Writes the file for the whole project into the current folder under a new date-stamped name,
-// replacing one of that name, and leaves that bare name in ProjectFileName. Not written: the message
-// for the user (the file and why); nothing may be sent then, and ProjectFileName and any older file
-// of that name are left as they were.
-Expected<void> ExportDrawings(ProjectState &state);
+// replacing one of that name, and leaves that bare name in ProjectFileName; the bytes it wrote (what
+// goes to the factory: another program may write the same name in the same minute). Not written:
+// the message for the user (the file and why); nothing may be sent then, and ProjectFileName and any
+// older file of that name are left as they were.
+Expected<QByteArray> ExportDrawings(ProjectState &state);

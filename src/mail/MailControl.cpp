@@ -28,11 +28,11 @@ void MailControl::makeMultipart(quint64 number)
     BoundaryNumber = number;
 }
 
-void MailControl::addFilePart(const QString &path) { Parts << Part{false, QString(), path}; }
+void MailControl::addFilePart(const FileToAttach &file) { Parts << Part{false, QString(), file}; }
 
 void MailControl::insertTextPart(int index, const QString &text)
 {
-    Parts.insert(std::clamp<qsizetype>(index, 0, Parts.size()), Part{true, text, QString()});
+    Parts.insert(std::clamp<qsizetype>(index, 0, Parts.size()), Part{true, text, {}});
 }
 
 void MailControl::send()
@@ -52,7 +52,7 @@ void MailControl::send()
     m.multipart = ContentType == "multipart";
     m.boundaryNumber = BoundaryNumber;
     m.body = Body;
-    QStringList files;
+    QList<FileToAttach> files;
     for (const Part &p : Parts) {
         if (p.text)
             m.body = p.body;
@@ -66,6 +66,9 @@ void MailControl::send()
     const QByteArray message = m.render();
     BoundaryNumber = m.boundaryNumber;
     SmtpTransport smtp(Host, LoginName, Password);
+    smtp.onAwaitingAnswer([this] {
+        if (onAwaitingAnswer) onAwaitingAnswer();
+    });
     const TransportResult result = smtp.send(SenderAddress, envelope, message, [this](qint64 sent, qint64 total) {
         if (onProgress) onProgress(qint32(sent), qint32(total));
     });

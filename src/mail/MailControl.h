@@ -1,6 +1,8 @@
 #pragma once
 // The "Standaard" mail path: a mail control that builds one MIME message part by part and sends it
 // over SMTP. It reports through three events, all raised inside send(): error, progress and done.
+#include "MimeMessage.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@ public:
     struct Part {
         bool text = false; // the body part; otherwise a file attachment
         QString body;
-        QString file;      // full path of an attachment
+        FileToAttach file; // an attachment
     };
 
     QString LoginName, Password, Host;
@@ -26,11 +28,12 @@ public:
     std::function<void(int code, const QString &text)> onError;
     std::function<void(qint32 sent, qint32 total)> onProgress;
     std::function<void()> onDone;
+    std::function<void()> onAwaitingAnswer; // the whole message is with the server, its answer awaited
 
     void newMessage();
     // multipart/mixed with the boundary `number` followed by "_boundary".
     void makeMultipart(quint64 number);
-    void addFilePart(const QString &path);
+    void addFilePart(const FileToAttach &file);
     void insertTextPart(int index, const QString &text);
     // The SMTP session itself is opened and closed by every send; these keep the control's state.
     void connect() { connected = true; }

@@ -22,7 +22,9 @@ struct MailTimeouts {
     // For the answer to the message's final ".": the one answer whose loss makes a second send a
     // duplicate, so it gets the ten minutes RFC 5321 gives it.
     int finalReplySeconds = 600;
-    int submitMs = 120000;       // for sendmail to finish
+    // For sendmail to finish: it talks to the server as the SMTP roads do, so it gets at least
+    // their time, the final answer's included.
+    int submitMs = connectMs + (4 * responseSeconds + finalReplySeconds) * 1000;
 };
 MailTimeouts &mailTimeouts();
 
@@ -40,7 +42,14 @@ inline const QString RefusedForNow =
     QStringLiteral("De mailserver neemt het bericht nu niet aan; verzend het later opnieuw");
 // sendmail's temporary failure, whatever its cause: the same message may go later.
 inline const QString FailedForNow = QStringLiteral("Het verzenden is nu niet gelukt; verzend het later opnieuw");
+// The connection went in the middle of the message or before its answer: the server keeps nothing.
+inline const QString BrokenOff =
+    QStringLiteral("De verbinding met de mailserver is verbroken; het bericht is niet verzonden");
 }
+
+// What a box shows of a transport's own words (a server's reply, sendmail's error output): the
+// first ten lines, at most 1000 characters, then "..." where more was cut (or `cut` says so).
+QString shownPart(const QString &text, bool cut = false);
 
 class MailTransport {
 public:
@@ -62,9 +71,13 @@ public:
     SmtpTransport(const QString &server, const QString &login = QString(), const QString &password = QString());
     TransportResult send(const QString &sender, const QStringList &recipients, const QByteArray &message,
                          const Progress &progress) override;
+    // Called on the caller's thread once the whole message is out and the server's final answer
+    // is awaited; not when the send ends before that.
+    void onAwaitingAnswer(std::function<void()> awaiting);
 
 private:
     QString server, login, password;
+    std::function<void()> awaitingAnswer;
 };
 
 // The sendmail-compatible program of the system (found on PATH); its exit status is the outcome,

@@ -154,7 +154,9 @@ QString Mime::fromHeader(const QString &name, const QString &address)
 {
     const QString safeName = headerSafe(name);
     const QString angle = "<" + headerSafe(address) + ">";
-    if (isPrintableAscii(safeName)) {
+    // A name that holds what reads as the start of an encoded-word ("=?utf-8?q?x?=") would be
+    // decoded by lenient readers inside its quotes, and is a defect to strict ones: it goes encoded.
+    if (isPrintableAscii(safeName) && !safeName.contains("=?")) {
         const QString shown = QString::fromLatin1(quoted(safeName));
         // Right before "<" as it always was, where the line stays short; else a blank to fold at.
         if (LongestFromPrefix + shown.size() + angle.size() <= FoldAt) return shown + angle;
@@ -246,8 +248,14 @@ QString Mime::messageId(const QDateTime &when)
         .arg(nextUnique(), 20, 10, zero);
 }
 
-MailFault Mime::readAttachment(const QString &path, MimeAttachment &out)
+MailFault Mime::readAttachment(const FileToAttach &attached, MimeAttachment &out)
 {
+    const QString &path = attached.path;
+    if (attached.bytes) {
+        out.fileName = bareFileName(path);
+        out.data = *attached.bytes;
+        return {};
+    }
     QFile file;
     if (!QFileInfo(path).isFile()) return MailFault{MailFaults::FileNotFound, "Bestand niet gevonden: " + path};
     if (!openRegularFile(file, path))
@@ -277,11 +285,12 @@ void MimeMessage::stamp(const QDateTime &now, bool confirm, const QString &confi
     }
 }
 
-MailFault MimeMessage::attachAndCheck(const QStringList &files, const QStringList &blindCopies, QStringList &envelope)
+MailFault MimeMessage::attachAndCheck(const QList<FileToAttach> &files, const QStringList &blindCopies,
+                                      QStringList &envelope)
 {
-    for (const QString &path : files) {
+    for (const FileToAttach &file : files) {
         MimeAttachment a;
-        if (MailFault fault = Mime::readAttachment(path, a)) return fault;
+        if (MailFault fault = Mime::readAttachment(file, a)) return fault;
         attachments << a;
     }
     envelope = to + cc + blindCopies;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A failure inside a send that is not the server's answer: a file that cannot be attached, an address
 // that cannot go into the message, a send without a message. A refusal with the error number that the
@@ -27,6 +28,14 @@ struct MimeAttachment {
     QByteArray data;
 };
 
+// A file to attach: its path, and the bytes that go as its content when the caller kept those it
+// wrote there (another program may write the same name meanwhile); without them the file is read
+// at the send.
+struct FileToAttach {
+    QString path;
+    std::optional<QByteArray> bytes;
+};
+
 struct MimeMessage {
     QString from;         // the From header's value (Mime::fromHeader)
     QString fromAddress;  // the sender's address; its domain ends the message identifier
@@ -44,9 +53,9 @@ struct MimeMessage {
     QString boundary() const;
     // Date, message identifier and X-Mailer header; with `confirm` also the two read-receipt headers.
     void stamp(const QDateTime &now, bool confirm, const QString &confirmTo);
-    // Reads the files in as attachments and checks the sender and every recipient. `envelope` gets
+    // Takes the files in as attachments and checks the sender and every recipient. `envelope` gets
     // the recipients of the SMTP envelope: To, Cc, then the blind copies.
-    MailFault attachAndCheck(const QStringList &files, const QStringList &blindCopies, QStringList &envelope);
+    MailFault attachAndCheck(const QList<FileToAttach> &files, const QStringList &blindCopies, QStringList &envelope);
     // The message as it goes over the wire. A boundary that occurs in the text is replaced by the
     // next Mime::boundaryNumber() until it no longer does (the chosen one is kept). Every header line
     // is folded at its blanks within 78 characters (76 with an encoded-word) where they allow it,
@@ -66,8 +75,8 @@ constexpr const char *XMailerHeader = "X-Mailer: Mabry";
 // do not by any likelihood (the part "@" and the sender's domain follows in the header).
 QString messageId(const QDateTime &when);
 // The From header's value: "name"<address>, no blank before "<" while the line stays short, a
-// blank where it would not; a name outside ASCII (or too long to stay within a header line
-// unbroken) as encoded-words, a blank between them and before "<".
+// blank where it would not; a name outside ASCII, one that holds "=?", or one too long to stay
+// within a header line unbroken as encoded-words, a blank between them and before "<".
 QString fromHeader(const QString &name, const QString &address);
 // CR, LF and NUL taken out: what is left cannot start a new header line.
 QString headerSafe(const QString &value);
@@ -80,8 +89,9 @@ bool isSafeAddress(const QString &address);
 QStringList splitAddresses(const QString &list);
 // The text after the last "\" or "/", or the whole text when there is none.
 QString bareFileName(const QString &path);
-// The file's bytes under its bare name; a fault when it is missing or cannot be read.
-MailFault readAttachment(const QString &path, MimeAttachment &out);
+// The file's bytes (the kept ones, else those read now) under its bare name; a fault when it is
+// missing or cannot be read.
+MailFault readAttachment(const FileToAttach &file, MimeAttachment &out);
 // Every address of the list passes isSafeAddress; otherwise the fault names the first one that does not.
 MailFault checkAddresses(const QStringList &addresses);
 

@@ -12,6 +12,7 @@ QVMail::QVMail(QObject *parent) : QObject(parent)
     mMail1.onError = [this](int code, const QString &text) { OnMailControlError(code, text); };
     mMail1.onProgress = [this](qint32 sent, qint32 total) { OnMailControlProgress(sent, total); };
     mMail1.onDone = [this] { OnMailControlDone(); };
+    mMail1.onAwaitingAnswer = [this] { emit awaitingAnswer(); };
 }
 
 QVMail::~QVMail() = default;
@@ -66,19 +67,19 @@ void QVMail::setNoteText(const QString &value)
         route(value, &SmtpComponent::Body, &SendmailItem::Body, nullptr);
 }
 
-void QVMail::Attachment(const QString &FileName)
+void QVMail::Attachment(const QString &FileName, const std::optional<QByteArray> &bytes)
 {
+    const FileToAttach file{FileName, bytes};
     switch (path()) {
     case Path::WinSock:
-        if (QVMailWS)
-            QVMailWS->Attachments = QVMailWS->Attachments.isEmpty() ? FileName : QVMailWS->Attachments + ";" + FileName;
+        if (QVMailWS) QVMailWS->Attachments << file;
         break;
     case Path::Sendmail:
-        if (OutlookItem) OutlookItem->Attachments << FileName;
+        if (OutlookItem) OutlookItem->Attachments << file;
         break;
     case Path::MailControl:
         if (mMail1.ContentType != "multipart") mMail1.makeMultipart(Mime::boundaryNumber());
-        mMail1.addFilePart(FileName);
+        mMail1.addFilePart(file);
         break;
     }
 }
@@ -91,6 +92,7 @@ void QVMail::NewMessage()
         QVMailWS->Progress = [this](qint32 percent) { QVMailWS_Progress(percent); };
         QVMailWS->SendFailed = [this](const QString &why) { QVMailWS_SendFailed(why); };
         QVMailWS->SendSuccesful = [this] { QVMailWS_SendSuccesful(); };
+        QVMailWS->AwaitingAnswer = [this] { emit awaitingAnswer(); };
         QVMailWS->Setting1 = 0;
         QVMailWS->Setting2 = 1;
         QVMailWS->ListSeparator = ";";

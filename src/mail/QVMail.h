@@ -48,8 +48,9 @@ public:
     void setQuitOutlook(bool value) { QuitOutlook = value; }
     void setSubject(const QString &value);
     void setNoteText(const QString &value);
-    // Adds a file; a file that cannot be read fails the send, not this call.
-    void Attachment(const QString &FileName);
+    // Adds a file; a file that cannot be read fails the send, not this call. With `bytes` those go
+    // as its content, whatever the file holds by the send.
+    void Attachment(const QString &FileName, const std::optional<QByteArray> &bytes = std::nullopt);
 
     void NewMessage();
     void ServerConnect();
@@ -69,6 +70,8 @@ signals:
     void EMailError();
     void SendProgress(float PercentComplete);
     void Connected(); // never raised
+    // On the SMTP paths: the whole message is with the server, which has yet to answer.
+    void awaitingAnswer();
 
 private:
     enum class Path { WinSock, Sendmail, MailControl };

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QuotationMail QuotationMail::compose(const ProjectState &state, const QString &attachment)
+QuotationMail QuotationMail::compose(const ProjectState &state, const QString &attachment, const QByteArray &bytes)
 {
     const PersonalData &personal = state.Personal;
     QuotationMail m;
@@ -30,6 +30,7 @@ QuotationMail QuotationMail::compose(const ProjectState &state, const QString &a
     m.Subject = QStringLiteral("Offerte aanvraag");
     m.NoteText = body(personal);
     m.Attachment = attachment;
+    m.AttachmentBytes = bytes;
     return m;
 }
 
@@ -60,7 +61,7 @@ void QuotationMail::applyTo(QVMail &mail) const
     mail.setRecipAddress(RecipAddress);
     mail.setSubject(Subject);
     mail.setNoteText(NoteText);
-    mail.Attachment(Attachment);
+    mail.Attachment(Attachment, AttachmentBytes);
 }
 
 QString MailLogRecord::line() const
@@ -75,25 +76,62 @@ QString MailLogRecord::line() const
 namespace {
 // Two programs in one folder (started twice, or a folder shared by two users) each read the log,
 // write a new one and rename it over the old: without a lock a rename between the other's read and
-// rename drops the other's line. The lock is a file of its own: the rename replaces the log's inode,
-// and a lock on the replaced one would not keep out the next reader.
+// rename drops the other's line. The lock is an flock on the log itself, so that no file of its own
+// lies in the folder. The rename puts a new file in the log's place: whoever was given the lock on
+// the file it replaced finds that out and takes the lock again, on the log as it now is.
 class MailLogLock {
 public:
-    MailLogLock()
+    // With `create` a missing log is made (empty) to be locked; without, a missing log is no error
+    // and nothing is locked. A log that is no regular file is not locked either: its read refuses it.
+    explicit MailLogLock(bool create)
     {
-        // Read-only is enough for flock, so a lock file that another user made serves this one too.
-        fd = ::open(MailLogLockName, O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
+        // The other holds it for one read and one write; a holder that never lets go is refused.
+        const QDeadlineTimer deadline(10000);
+        while (!held && refusal.isEmpty()) {
+            const QString existing = findFile(MailLogName);
+            path = existing.isEmpty() && !create ? QString() : existing.isEmpty() ? MailLogName : existing;
+            if (path.isEmpty()) return;
+            lockOnce(existing.isEmpty(), deadline);
+        }
+    }
+    ~MailLogLock() { release(); }
+    MailLogLock(const MailLogLock &) = delete;
+    MailLogLock &operator=(const MailLogLock &) = delete;
+
+    bool held = false;
+    QString path; // the log as it was found, the one locked when held
+    QString refusal;
+
+private:
+    void release()
+    {
+        if (fd >= 0) ::close(fd); // lets go of the lock
+        fd = -1;
+    }
+
+    // One try at the log at `path`: held, refused, or neither (it was replaced meanwhile: try again).
+    void lockOnce(bool make, const QDeadlineTimer &deadline)
+    {
+        release();
+        // Read-only is enough for flock, so a log that another user wrote serves this one too; the
+        // open never waits, not even on a FIFO.
+        const QByteArray name = QFile::encodeName(path);
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (make ? O_CREAT : 0), 0666);
         if (fd < 0) {
-            refusal = writeFailureText(errno);
+            // Gone since it was found: look again. Not made: say why.
+            if (errno != ENOENT || make) refusal = writeFailureText(errno);
             return;
         }
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            refusal = QString(MailLogLockName) + ": Dit is geen gewoon bestand";
+        if (::fstat(fd, &st) != 0) {
+            refusal = writeFailureText(errno);
             return;
         }
-        // The other holds it for one read and one write; a holder that never lets go is refused.
-        QDeadlineTimer deadline(10000);
+        if (!S_ISREG(st.st_mode)) {
+            release();
+            held = true; // nothing to lock: the read says why this is no log
+            return;
+        }
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 refusal = writeFailureText(errno);
@@ -105,52 +143,47 @@ public:
             }
             QThread::msleep(5);
         }
-        held = true;
+        // Still the log: no other program renamed a new one over it, nor removed it, meanwhile.
+        struct stat now;
+        if (::stat(name.constData(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) held = true;
     }
-    ~MailLogLock()
-    {
-        if (fd >= 0) ::close(fd); // lets go of the lock
-    }
-    MailLogLock(const MailLogLock &) = delete;
-    MailLogLock &operator=(const MailLogLock &) = delete;
 
-    bool held = false;
-    QString refusal;
-
-private:
     int fd = -1;
 };
+
+// Earlier versions locked the log with a file of its own beside it; the lock on the log itself
+// takes its place, and the file goes.
+void removeOldLockFile()
+{
+    struct stat st;
+    if (::lstat("EMail.log.lock", &st) == 0 && S_ISREG(st.st_mode)) ::unlink("EMail.log.lock");
+}
 }
 
 Expected<void> WriteMailLog(const MailLogRecord &record)
 {
-    const MailLogLock lock;
+    const MailLogLock lock(true);
     if (!lock.held) return Unexpected(lock.refusal);
-    const QString existing = findFile(MailLogName);
-    const QString path = existing.isEmpty() ? MailLogName : existing;
+    removeOldLockFile();
     QByteArray bytes;
-    if (!existing.isEmpty()) {
-        // A log that is no regular file (a FIFO would never answer) or is too large is not appended to.
-        Expected<QByteArray> read = readRegularFile(existing);
-        if (!read) return Unexpected(read.error());
-        bytes = std::move(*read);
-        // A log that someone ended without a line end still gets its own line for this record.
-        if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
-    }
+    // A log that is no regular file (a FIFO would never answer) or is too large is not appended to.
+    Expected<QByteArray> read = readRegularFile(lock.path);
+    if (!read) return Unexpected(read.error());
+    bytes = std::move(*read);
+    // A log that someone ended without a line end still gets its own line for this record.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
     bytes += toCp1252(record.line()) + "\r\n";
-    return writeBytes(path, bytes);
+    return writeBytes(lock.path, bytes);
 }
 
 bool removeMailLog()
 {
-    if (findFile(MailLogName).isEmpty()) return true;
     // Not between another program's read and its rename: that rename would bring the lines back.
-    const MailLogLock lock;
+    const MailLogLock lock(false);
+    if (lock.path.isEmpty()) return true; // no log
     if (!lock.held) return false;
-    const QString path = findFile(MailLogName);
-    if (path.isEmpty()) return true;
-    QFile::remove(path);
-    return !QFile::exists(path);
+    QFile::remove(lock.path);
+    return !QFile::exists(lock.path);
 }
 
 QString NextLogField(QString &line)

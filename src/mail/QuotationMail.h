@@ -17,18 +17,19 @@ struct QuotationMail {
     bool UseWinsock = false;
     bool UseOutlook = false;
     QString From, EMailAddress, Host, RecipAddress, Subject, NoteText, Attachment;
+    QByteArray AttachmentBytes; // what was written to the file Attachment names, sent as it
 
-    // From the project's personal data and mail method, to the factory's address.
-    static QuotationMail compose(const ProjectState &state, const QString &attachment);
+    // From the project's personal data and mail method, to the factory's address, with the drawing
+    // file of that name and these bytes.
+    static QuotationMail compose(const ProjectState &state, const QString &attachment, const QByteArray &bytes);
     // The ten body lines, joined by CR LF, no line end after the last.
     static QString body(const PersonalData &personal);
     // Flags, NewMessage, the properties in their order, the attachment; Send is the caller's.
     void applyTo(QVMail &mail) const;
 };
 
+// Whoever changes the log holds an exclusive flock on the log file itself.
 inline const QString MailLogName = QStringLiteral("EMail.log");
-// Beside the log: whoever changes the log holds an exclusive flock on it.
-inline constexpr char MailLogLockName[] = "EMail.log.lock";
 
 struct MailLogRecord {
     int MarkCount = 0;

@@ -11,26 +11,29 @@ QuotationSend::QuotationSend(QObject *parent) : QObject(parent)
 {
     connect(&mail_, &QVMail::SendProgress, this,
             [this](float percent) { emit progress(int(roundHalfEven(double(percent)).value_or(0))); });
+    connect(&mail_, &QVMail::awaitingAnswer, this, &QuotationSend::awaitingAnswer);
 }
 
 bool QuotationSend::run(ProjectState &state)
 {
     // The log keeps every attempt, also one that stopped at its drawing file.
-    if (const Expected<void> written = ExportDrawings(state); !written) {
-        MsgBox(written.error(), MsgStyle::Critical, ErrorTitle);
+    const Expected<QByteArray> drawing = ExportDrawings(state);
+    if (!drawing) {
+        MsgBox(drawing.error(), MsgStyle::Critical, ErrorTitle);
         log(state, "Mislukt");
         return false;
     }
-    QuotationMail::compose(state, state.ProjectFileName).applyTo(mail_);
+    // The bytes this program wrote go, not what the file holds by the send: another program in
+    // this folder writes the same name when it sends in the same minute.
+    QuotationMail::compose(state, state.ProjectFileName, *drawing).applyTo(mail_);
     const bool sent = mail_.Send();
-    // A failed send is in the log before its faults are told; a request that went out is logged
-    // once its box has been closed.
-    if (!sent) log(state, "Mislukt");
+    // Every attempt is in the log before the user hears of it: a program ended while its box is
+    // open (the session's end) would otherwise leave a delivered request out, to be sent twice.
+    if (sent) emit progress(100);
+    log(state, sent ? "Verzonden" : "Mislukt");
     tellSendFaults(mail_.faults());
     if (sent) {
-        emit progress(100);
         MsgBox("De tekeningen zijn verzonden naar de timmerfabriek", MsgStyle::Information, "Zandrel tofmaar");
-        log(state, "Verzonden");
     } else {
         MsgBox("De tekeningen zijn niet verzonden !", MsgStyle::Exclamation, "Zandrel tofmaar");
     }

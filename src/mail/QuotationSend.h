@@ -15,8 +15,8 @@ public:
     explicit QuotationSend(QObject *parent = nullptr);
 
     // Writes the drawing file, sends it with the request to the factory's address, logs the attempt
-    // and tells the user how it went; every box is shown before it returns. Nothing goes out without
-    // its drawing file, and that attempt is logged too. True when the server took the request.
+    // and then tells the user how it went; every box is shown before it returns. Nothing goes out
+    // without its drawing file, and that attempt is logged too. True when the server took the request.
     bool run(ProjectState &state);
 
     // "Log wissen": deletes "EMail.log". False when it is still there: the user has been told.
@@ -26,6 +26,8 @@ signals:
     // The send's progress in whole percent as it comes; 100 once the server has taken the request,
     // before the box and the log line.
     void progress(int percent);
+    // The request is with the mail server, whose answer is awaited (not on the sendmail road).
+    void awaitingAnswer();
 
 private:
     void log(const ProjectState &state, const QString &status);

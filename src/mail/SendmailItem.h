@@ -8,7 +8,7 @@
 class SendmailItem {
 public:
     QString To, CC, BCC, Subject, Body;
-    QStringList Attachments; // file paths, in the order added
+    QList<FileToAttach> Attachments; // in the order added
     bool ReadReceiptRequested = false;
 
     // Builds the message with the given sender and hands it to sendmail; a fault when

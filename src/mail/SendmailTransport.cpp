@@ -10,10 +10,8 @@
 #include <algorithm>
 
 namespace {
-// What of the error output a box shows: its first lines, as many as read well in one box.
-constexpr int ShownLines = 10;
-constexpr qsizetype ShownCharacters = 1000;
-constexpr qsizetype KeptErrorBytes = 4 * ShownCharacters;
+// More than a box shows (shownPart), so that the cut is seen.
+constexpr qsizetype KeptErrorBytes = 4000;
 
 // What sendmail's exit status says went wrong (sysexits.h), in Dutch; empty for a status that is
 // none of those. msmtp ends with 65, 69 or 76 whatever the server answered, so there the server's
@@ -45,16 +43,6 @@ QString cause(int status, const QString &words)
     }
 }
 
-QString firstLines(const QString &text, bool cut)
-{
-    QString shown = text.section('\n', 0, ShownLines - 1);
-    cut = cut || shown.size() < text.size();
-    if (shown.size() > ShownCharacters) {
-        shown.truncate(ShownCharacters);
-        cut = true;
-    }
-    return cut ? shown.trimmed() + "..." : shown;
-}
 }
 
 SendmailTransport::SendmailTransport(const QString &program) : program(program) {}
@@ -109,12 +97,14 @@ TransportResult SendmailTransport::send(const QString &sender, const QStringList
     limit.start(mailTimeouts().submitMs);
     waitWithEvents([&] { return !running(); });
     if (timedOut) {
+        // sendmail may itself be waiting for the server's answer: either may be the slow one.
         process.kill();
         process.waitForFinished(1000);
-        return {false, 124, path + " reageert niet"};
+        return {false, 124, explained("De mailserver of het verzendprogramma (sendmail) antwoordt niet op tijd",
+                                      path + " is gestopt")};
     }
     keepErrorOutput();
-    const QString errors = firstLines(QString::fromLocal8Bit(errorOutput).trimmed(), errorOutputCut);
+    const QString errors = shownPart(QString::fromLocal8Bit(errorOutput).trimmed(), errorOutputCut);
     if (process.exitStatus() != QProcess::NormalExit)
         return {false, 1, path + " is afgebroken" + (errors.isEmpty() ? QString() : ": " + errors)};
     if (const int status = process.exitCode(); status != 0) {

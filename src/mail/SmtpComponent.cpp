@@ -24,16 +24,18 @@ void SmtpComponent::Send()
     m.subject = Subject;
     m.body = Body;
     m.stamp(Now(), ReadReceipt, Recipients);
-    const QStringList files = splitList(Attachments, ";");
-    m.multipart = !files.isEmpty();
+    m.multipart = !Attachments.isEmpty();
     if (m.multipart) m.boundaryNumber = Mime::boundaryNumber();
     QStringList envelope;
-    if (const MailFault fault = m.attachAndCheck(files, splitList(BlindCopies, ListSeparator), envelope)) {
+    if (const MailFault fault = m.attachAndCheck(Attachments, splitList(BlindCopies, ListSeparator), envelope)) {
         if (SendFailed) SendFailed(fault.message());
         return;
     }
 
     SmtpTransport smtp(MailServer, LoginName, Password);
+    smtp.onAwaitingAnswer([this] {
+        if (AwaitingAnswer) AwaitingAnswer();
+    });
     const TransportResult result = smtp.send(SenderAddress, envelope, m.render(), [this](qint64 sent, qint64 total) {
         if (Progress && total > 0) Progress(qint32(sent * 100 / total));
     });

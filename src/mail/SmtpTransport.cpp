@@ -14,12 +14,23 @@
 #include <thread>
 #include <vector>
 
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// A socket the session opened, known by its descriptor and by the system's own mark of it, so that
+// a descriptor closed since (or given to another file) is told apart.
+struct OwnSocket {
+    curl_socket_t fd;
+    ino_t inode;
+    bool operator==(curl_socket_t other) const { return fd == other; }
+};
 
 // What the session on the worker thread shares with its callbacks. Every callback runs on that thread.
 struct Transfer {
@@ -27,6 +38,7 @@ struct Transfer {
     qsizetype position = 0;
     qint64 lastReported = -1;
     std::function<void(qint64 sent, qint64 total)> progress; // hands the count to the caller's thread
+    std::function<void()> awaitingAnswer;                     // likewise, once the message is out
     QString refusal; // the server's last refusal
     bool quitSent = false;
 
@@ -36,10 +48,24 @@ struct Transfer {
     Clock::time_point lastActivity = Clock::now(); // the last byte either way
     curl_off_t uploaded = 0;
     std::optional<Clock::time_point> messageEnded; // the whole message sent: the "." follows
+    std::optional<quint64> receivedBeforeData; // what the connection had received by DATA's answer
     bool finalAnswered = false;
     enum class GaveUp { No, Reply, FinalReply } gaveUp = GaveUp::No;
-    std::vector<curl_socket_t> sockets; // the session's open sockets
+    // The session's sockets, as it opened them. libcurl closes the loser of two connection
+    // attempts (one to each address of a name) without the close callback: see liveSockets.
+    std::vector<OwnSocket> sockets;
 };
+
+// The session's sockets that are still open: one that libcurl closed behind the callback's back
+// would read as an answer waiting (poll says it is no descriptor) for as long as the send runs.
+const std::vector<OwnSocket> &liveSockets(Transfer &t)
+{
+    std::erase_if(t.sockets, [](const OwnSocket &s) {
+        struct stat st;
+        return ::fstat(s.fd, &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_ino != s.inode;
+    });
+    return t.sockets;
+}
 
 size_t readMessage(char *buffer, size_t size, size_t count, void *user)
 {
@@ -51,13 +77,37 @@ size_t readMessage(char *buffer, size_t size, size_t count, void *user)
 }
 
 // Whether an answer waits to be read: one that came in at the limit is taken, not thrown away.
-bool answerWaiting(const Transfer &t)
+bool answerWaiting(Transfer &t)
 {
-    for (curl_socket_t fd : t.sockets) {
-        pollfd p{fd, POLLIN, 0};
+    for (const OwnSocket &s : liveSockets(t)) {
+        pollfd p{s.fd, POLLIN, 0};
         if (::poll(&p, 1, 0) > 0) return true;
     }
     return false;
+}
+
+// What the session's connections have received so far, counted by the system as it arrives (read by
+// libcurl or not); none where the system does not count it.
+std::optional<quint64> receivedBytes(Transfer &t)
+{
+    quint64 total = 0;
+    for (const OwnSocket &s : liveSockets(t)) {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        if (::getsockopt(s.fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
+            || length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+            return std::nullopt;
+        total += info.tcpi_bytes_received;
+    }
+    return total;
+}
+
+// Whether the final answer has begun to come: a server that starts it before the limit has decided,
+// and its answer is read to its end (within libcurl's own response limit), not given up on halfway.
+bool finalAnswerBegun(Transfer &t)
+{
+    const std::optional<quint64> now = receivedBytes(t);
+    return t.receivedBeforeData && now && *now > *t.receivedBeforeData;
 }
 
 int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
@@ -68,9 +118,6 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
         t->uploaded = uploaded;
         t->lastActivity = now;
     }
-    // Every byte of the message is out (the escaping of lines that begin with "." only adds some):
-    // libcurl ends the data with its "." and waits for the final answer.
-    if (!t->messageEnded && t->position == t->data->size() && uploaded >= t->data->size()) t->messageEnded = now;
     // The end-of-data escaping may add a few bytes; the message itself is the whole, and that is
     // reported only once the server has accepted it: a bar at 100% while the server still decides
     // would say it went.
@@ -79,16 +126,22 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
         t->lastReported = sent;
         t->progress(sent, t->data->size());
     }
+    // Every byte of the message is out (the escaping of lines that begin with "." only adds some):
+    // libcurl ends the data with its "." and waits for the final answer.
+    if (!t->messageEnded && t->position == t->data->size() && uploaded >= t->data->size()) {
+        t->messageEnded = now;
+        t->awaitingAnswer();
+    }
     // The outcome is known once QUIT is out: its answer is not waited for (libcurl would give it a
     // whole response timeout of its own, after a stalled server already used one up). The abort
     // leaves the session's result as it was.
     if (t->quitSent) return 1;
     if (t->messageEnded && !t->finalAnswered) {
-        if (now - *t->messageEnded < t->finalReplyLimit || answerWaiting(*t)) return 0;
+        if (now - *t->messageEnded < t->finalReplyLimit || answerWaiting(*t) || finalAnswerBegun(*t)) return 0;
         // libcurl would say QUIT before it closes, and a server that hears QUIT completes the
         // transaction and delivers what the user is told was not sent. Shut down, the connection
         // ends without it, and the server discards the message.
-        for (curl_socket_t fd : t->sockets) ::shutdown(fd, SHUT_RDWR);
+        for (const OwnSocket &s : liveSockets(*t)) ::shutdown(s.fd, SHUT_RDWR);
         t->gaveUp = Transfer::GaveUp::FinalReply;
         return 1;
     }
@@ -108,10 +161,12 @@ int keepReplies(CURL *, curl_infotype type, char *data, size_t size, void *user)
     if (type != CURLINFO_HEADER_IN) return 0;
     if (t->messageEnded) t->finalAnswered = true;
     // A refusal ("550 5.1.1 Recipient refused") is kept without its code, which is reported on its
-    // own; the QUIT that follows it must not overwrite it.
+    // own; the QUIT that follows it must not overwrite it. A long one is cut to what a box shows.
     static const QRegularExpression reply("^([0-9]{3})[ -](.*)$");
     const auto m = reply.match(QString::fromLatin1(data, qsizetype(size)).trimmed());
-    if (m.hasMatch() && m.captured(1).toInt() >= 400) t->refusal = m.captured(2);
+    if (m.hasMatch() && m.captured(1).toInt() >= 400) t->refusal = shownPart(m.captured(2));
+    // Whatever comes after the answer to DATA is the start of the final answer.
+    if (m.hasMatch() && m.captured(1) == "354") t->receivedBeforeData = receivedBytes(*t);
     return 0;
 }
 
@@ -120,8 +175,9 @@ curl_socket_t openSocket(void *user, curlsocktype, curl_sockaddr *address)
 {
     auto *t = static_cast<Transfer *>(user);
     const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    struct stat st;
     if (fd < 0) return CURL_SOCKET_BAD;
-    t->sockets.push_back(fd);
+    if (::fstat(fd, &st) == 0) t->sockets.push_back({fd, st.st_ino});
     return fd;
 }
 
@@ -158,8 +214,23 @@ QString explainedFailure(CURLcode rc, const QString &text)
     case CURLE_COULDNT_CONNECT: return explained(MailCause::NoConnection, text);
     case CURLE_COULDNT_RESOLVE_HOST: return explained(MailCause::UnknownServer, text);
     case CURLE_OPERATION_TIMEDOUT: return explained(MailCause::NoAnswer, text);
+    // Broken off in the data or before the final answer: the server has not taken the message.
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return explained(MailCause::BrokenOff, text);
     default: return text;
     }
+}
+
+// What is wrong with a server field that is no host name or address, as the user reads it.
+QString serverFieldFault(const QString &field)
+{
+    const QString value = field.trimmed();
+    if (value.isEmpty()) return QStringLiteral("Er is geen mailserver opgegeven");
+    QString fault = "Ongeldige mailserver: " + value;
+    // "::1" or "fe80::1:25": more than one ":" is an IPv6 address, which goes between brackets.
+    if (value.count(':') > 1 && !value.startsWith('['))
+        fault += " (een IPv6-adres staat tussen rechte haken, zoals [::1] of [::1]:25)";
+    return fault;
 }
 
 // One SMTP session, on the worker thread.
@@ -242,13 +313,14 @@ SmtpTransport::SmtpTransport(const QString &server, const QString &login, const 
 {
 }
 
+void SmtpTransport::onAwaitingAnswer(std::function<void()> awaiting) { awaitingAnswer = std::move(awaiting); }
+
 TransportResult SmtpTransport::send(const QString &sender, const QStringList &recipients, const QByteArray &message,
                                     const Progress &progress)
 {
     QString host;
     int port = 0;
-    if (!splitServer(server, host, port))
-        return {false, CURLE_URL_MALFORMAT, "Ongeldige mailserver: " + server};
+    if (!splitServer(server, host, port)) return {false, CURLE_URL_MALFORMAT, serverFieldFault(server)};
     const Expected<const CurlLibrary *> curl = CurlLibrary::get();
     if (!curl) return {false, CURLE_FAILED_INIT, "SMTP kan niet gestart worden: " + curl.error()};
     const CurlLibrary &api = **curl;
@@ -263,6 +335,9 @@ TransportResult SmtpTransport::send(const QString &sender, const QStringList &re
     transfer.progress = [&receiver, &progress](qint64 sent, qint64 total) {
         if (progress)
             QMetaObject::invokeMethod(&receiver, [&progress, sent, total] { progress(sent, total); }, Qt::QueuedConnection);
+    };
+    transfer.awaitingAnswer = [&receiver, this] {
+        if (awaitingAnswer) QMetaObject::invokeMethod(&receiver, [this] { awaitingAnswer(); }, Qt::QueuedConnection);
     };
     std::thread worker([&] {
         result = session(api, host, port, login, password, sender, recipients, transfer);

@@ -99,6 +99,12 @@ void MailServer::setRule(Step step, int delayMs, const QByteArray &reply)
     writeRules();
 }
 
+void MailServer::splitFinalReply(int firstMs, int characters, int restMs)
+{
+    rules["MESSAGE"] = QJsonObject{{"delay", firstMs / 1000.0}, {"split", characters}, {"rest_delay", restMs / 1000.0}};
+    writeRules();
+}
+
 void MailServer::setSizeLimit(qint64 bytes)
 {
     rules["size_limit"] = bytes;
@@ -131,23 +137,29 @@ int MailServer::closedPort()
     return port;
 }
 
-QuietPort::QuietPort(Mode mode)
+QuietPort::QuietPort(Mode mode, const QString &loopback, int port)
 {
-    listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof addr;
-    if (::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
-        || ::listen(listener, mode == Silent ? 16 : 0) != 0
-        || ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &length) != 0)
+    sockaddr_storage storage{};
+    auto *addr = reinterpret_cast<sockaddr *>(&storage);
+    auto *v4 = reinterpret_cast<sockaddr_in *>(&storage);
+    auto *v6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+    const bool ipv6 = loopback.contains(':');
+    storage.ss_family = ipv6 ? AF_INET6 : AF_INET;
+    const QByteArray text = loopback.toLatin1();
+    if (::inet_pton(storage.ss_family, text.constData(), ipv6 ? static_cast<void *>(&v6->sin6_addr) : &v4->sin_addr) != 1)
+        return;
+    (ipv6 ? v6->sin6_port : v4->sin_port) = htons(quint16(port));
+    socklen_t length = ipv6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    listener = ::socket(storage.ss_family, SOCK_STREAM, 0);
+    if (::bind(listener, addr, length) != 0 || ::listen(listener, mode == Silent ? 16 : 0) != 0
+        || ::getsockname(listener, addr, &length) != 0)
         return;
     if (mode == NeverAccepts) {
         // The one place of the queue, taken and never accepted: the next handshake goes unanswered.
-        queued = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (::connect(queued, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) return;
+        queued = ::socket(storage.ss_family, SOCK_STREAM, 0);
+        if (::connect(queued, addr, length) != 0) return;
     }
-    port_ = ntohs(addr.sin_port);
+    port_ = ntohs(ipv6 ? v6->sin6_port : v4->sin_port);
 }
 
 QuietPort::~QuietPort() { close(); }

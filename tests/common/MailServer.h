@@ -33,8 +33,12 @@ public:
     // then sends `reply` (a refusal, with any code) in place of the usual one; without a reply the
     // usual one. A held Message reply drops the message when the client goes away meanwhile
     // without QUIT, as a real server does.
+    // A Message rule whose reply is "RESET" or "CLOSE" ends the connection in place of the answer.
     enum class Step { Greeting, Ehlo, Helo, Mail, Rcpt, Data, Message, Quit };
     void setRule(Step step, int delayMs, const QByteArray &reply = {});
+    // The answer to the final "." that takes the message comes in two: its first `characters`
+    // after `firstMs`, the rest `restMs` later.
+    void splitFinalReply(int firstMs, int characters, int restMs);
     // The largest message the server takes (it says so as SIZE); a larger one gets 552 after its ".".
     void setSizeLimit(qint64 bytes);
 
@@ -53,11 +57,12 @@ private:
 
 // A loopback port that takes connections and never says a word (Silent: the system accepts, the
 // greeting never comes), or that never takes one (NeverAccepts: its one-place queue is full, so a
-// new connection waits in its handshake).
+// new connection waits in its handshake). On 127.0.0.1 at a port of the system's choice, or on a
+// loopback address of either family ("::1") at the given port.
 class QuietPort {
 public:
     enum Mode { Silent, NeverAccepts };
-    explicit QuietPort(Mode mode);
+    explicit QuietPort(Mode mode, const QString &loopback = QStringLiteral("127.0.0.1"), int port = 0);
     ~QuietPort();
     bool isListening() const { return port_ > 0; }
     int port() const { return port_; }

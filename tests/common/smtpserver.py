@@ -9,12 +9,17 @@ The server refuses or stalls by address, so that one server serves every case:
   a sender whose local part is "stall"      -> DATA is never answered
   a sender whose local part is "stallfrom"  -> MAIL FROM is never answered
   a sender whose local part is "stopread"   -> DATA is answered 354, then nothing more is read
+  a sender whose local part is "breakdata"  -> DATA is answered 354, and the connection is reset
+                                               once the first bytes of the message are in
   a recipient whose local part is "greylisted" -> 451 to RCPT TO
 and by the rules in rules.json in the output folder, read afresh at every step:
   {"<STEP>": {"delay": seconds, "reply": "451 4.3.0 Try again later"}, "size_limit": bytes}
 where STEP is GREETING, EHLO, HELO, MAIL, RCPT, DATA (the answer to the command), MESSAGE (the
 answer to the final ".") or QUIT. The reply is held for the delay, then the rule's reply goes out
-instead of the usual one (a MESSAGE rule with a 2xx reply keeps the message). size_limit is the
+instead of the usual one (a MESSAGE rule with a 2xx reply keeps the message). A MESSAGE rule may
+also break its answer in two: {"split": n, "rest_delay": seconds} sends the first n characters after
+the delay and the rest that much later; and its reply "RESET" or "CLOSE" ends the connection in
+place of an answer (a reset, or an orderly close). size_limit is the
 largest message taken (the server's SIZE); a larger one is refused with 552 after its final ".".
 A held MESSAGE reply behaves as a real server does: when the connection goes away meanwhile the
 message is dropped, unless the client sent QUIT first, which ends the transaction in order.
@@ -23,6 +28,8 @@ import argparse
 import asyncio
 import json
 import os
+import socket
+import struct
 import sys
 import threading
 
@@ -33,6 +40,14 @@ async def never():
     # Stands for a server that stops answering: it waits for nothing that ever comes, until the
     # client gives up and the connection's task is cancelled.
     await asyncio.Event().wait()
+
+
+def reset(server):
+    """Ends the connection with a reset, as a crashed server or a firewall does."""
+    sock = server.transport.get_extra_info("socket")
+    if sock is not None:
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    server.transport.abort()
 
 
 def local_part(address):
@@ -93,6 +108,20 @@ class Handler:
         server.holding = True
         try:
             reply = await apply_rule(server, "MESSAGE")
+            if reply in ("RESET", "CLOSE"):
+                server.holding = False
+                reset(server) if reply == "RESET" else server.transport.close()
+                await never()
+            rule = rules(self.out).get("MESSAGE") or {}
+            if rule.get("split"):
+                # The answer's first characters now, the rest later: the client has it only whole.
+                # A server that has begun its answer has decided: the message is kept whatever
+                # the client does meanwhile.
+                whole = reply or "250 Message accepted"
+                server.transport.write(whole[:int(rule["split"])].encode("ascii"))
+                server.holding = False
+                await asyncio.sleep(float(rule.get("rest_delay", 0)))
+                reply = whole
         finally:
             server.holding = False
         if reply and not reply.startswith("2"):
@@ -104,6 +133,9 @@ class Handler:
         with open(base + ".json", "w") as f:
             json.dump({"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos}, f)
         os.rename(base + ".tmp", base + ".eml")
+        rule = rules(self.out).get("MESSAGE") or {}
+        if reply and rule.get("split"):
+            return reply[int(rule["split"]):]
         return reply or "250 Message accepted"
 
 
@@ -151,6 +183,12 @@ class RecordingSMTP(SMTP):
         if self.envelope.mail_from and local_part(self.envelope.mail_from) == "stopread":
             # The client may send: the socket's buffers fill, and the upload stalls.
             await self.push("354 End data with <CR><LF>.<CR><LF>")
+            await never()
+            return
+        if self.envelope.mail_from and local_part(self.envelope.mail_from) == "breakdata":
+            await self.push("354 End data with <CR><LF>.<CR><LF>")
+            await self._reader.read(1)
+            reset(self)
             await never()
             return
         await self.ruled("DATA", super().smtp_DATA, arg)

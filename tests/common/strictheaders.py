@@ -5,7 +5,8 @@ line (nothing when there is none):
   - RFC 5322: header lines end in CR LF, hold ASCII only, none is longer than 998 characters, none
     is longer than 78 where a blank would have let it fold, no folded line is blank;
   - RFC 2047: an encoded-word is at most 75 characters, is whole UTF-8, stands apart from the text
-    before and after it, and a line that holds one is at most 76 characters.
+    before and after it, and a line that holds one is at most 76 characters, whether or not a blank
+    could have folded it (encoded-words can always be made shorter).
 """
 import base64
 import re
@@ -29,10 +30,12 @@ def check_field(lines):
             problem("%s: a line of %d characters" % (name, len(line)))
         if n > 0 and not line.strip():
             problem("%s: a blank folded line" % name)
-        limit = 76 if ENCODED_WORD.search(line) else 78
-        # Beyond the limit only where no blank could have folded it: the first line holds the name
-        # and one stretch of the value, a folded line one stretch.
-        if len(line) > limit and len(line.split()) > (2 if n == 0 else 1):
+        if ENCODED_WORD.search(line):
+            if len(line) > 76:
+                problem("%s: a line of %d characters with an encoded-word: %r" % (name, len(line), line[:100]))
+        # Beyond 78 only where no blank could have folded it: the first line holds the name and
+        # one stretch of the value, a folded line one stretch.
+        elif len(line) > 78 and len(line.split()) > (2 if n == 0 else 1):
             problem("%s: a line of %d characters that could fold: %r" % (name, len(line), line[:100]))
     value = b"".join(lines)[len(name) + 1:]
     for m in ENCODED_WORD.finditer(value):

@@ -123,7 +123,7 @@ private slots:
         p->ProjectFileName = "/elders/project.tof";
         ScriptedDialogs d;
 
-        const Expected<void> written = ExportDrawings(p.state());
+        const Expected<QByteArray> written = ExportDrawings(p.state());
         QVERIFY2(written, qPrintable(written.error()));
         VERIFY_DIALOGS(d);
         QVERIFY(d.shown.isEmpty());
@@ -172,6 +172,7 @@ private slots:
             ";END",
         });
         QCOMPARE(folder.read("260305-0907.TEK"), expected);
+        QCOMPARE(*written, expected); // what the send attaches
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"260305-0907.TEK"});
     }
 
@@ -181,11 +182,11 @@ private slots:
         ScopedProject p;
         fillTwoMarks(p.state());
         p->Personal = personal();
-        const Expected<void> first = ExportDrawings(p.state());
+        const Expected<QByteArray> first = ExportDrawings(p.state());
         QVERIFY2(first, qPrintable(first.error()));
         p->MarkCount = 1;
         setFixedNow(QDateTime(QDate(2026, 3, 5), QTime(9, 7, 0)));
-        const Expected<void> second = ExportDrawings(p.state());
+        const Expected<QByteArray> second = ExportDrawings(p.state());
         QVERIFY2(second, qPrintable(second.error()));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"260305-0907.TEK"});
         QVERIFY(!folder.read("260305-0907.TEK").contains(":B;"));
@@ -372,7 +373,7 @@ private slots:
                          + QByteArray::number(200 + k) + ";" + QByteArray(50, char('a' + k % 26)) + ";";
         lines << "" << remark.toLatin1() << ";END";
         ScriptedDialogs d;
-        const Expected<void> written = ExportDrawings(p.state());
+        const Expected<QByteArray> written = ExportDrawings(p.state());
         QVERIFY2(written, qPrintable(written.error()));
         VERIFY_DIALOGS(d);
         QCOMPARE(folder.read("260305-0907.TEK"), crlf(lines));
@@ -396,7 +397,7 @@ private slots:
         if (!setFolderWritable(folder.path(), false)) QSKIP("this file system cannot refuse new entries");
         p->Personal = personal();
         ScriptedDialogs d;
-        const Expected<void> failed = ExportDrawings(p.state());
+        const Expected<QByteArray> failed = ExportDrawings(p.state());
         setFolderWritable(folder.path(), true);
 
         QVERIFY(!failed);

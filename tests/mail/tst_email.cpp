@@ -8,6 +8,7 @@
 #include "SendWindowRun.h"
 #include "TestSupport.h"
 #include "mail/MailTransport.h"
+#include "mail/QuotationSend.h"
 #include "model/ProjectState.h"
 #include "platform/Clock.h"
 
@@ -88,8 +89,8 @@ private slots:
     }
     void cleanup() { setFixedNow(QDateTime()); }
 
-    // The request as the factory gets it, on each mail path, with the bar full before the success
-    // box and the log line written once the box is closed.
+    // The request as the factory gets it, on each mail path, with the bar full and the log line
+    // written before the success box.
     void sendsTheQuotation_data()
     {
         QTest::addColumn<int>("method");
@@ -114,7 +115,7 @@ private slots:
             // progress came in; see progressGradient).
             const QColor end = w->barPicture().image().pixelColor(359, 10);
             QVERIFY2(end.red() == 0 && end.green() >= 200 && end.blue() >= 254, qPrintable(end.name()));
-            QCOMPARE(folder.read("EMail.log"), QByteArray());
+            QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
             saveShot(w, "email-sent");
             // Qt activates the window again under its box: the request still goes out once.
             Form::activated(w);
@@ -403,13 +404,13 @@ private slots:
             this->project(project.state());
             QDir(folder.path()).mkdir("EMail.log"); // a folder in the log's place
             ScriptedDialogs boxes;
-            // The line is written after the success box: its failure is told after it.
-            boxes.answer(MsgAnswer::OK, Sent).answer(MsgAnswer::OK);
+            // The line is written before the success box: its failure is told before it.
+            boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, Sent);
             QVERIFY(runSendWindow(devries(server->address()), 0));
             VERIFY_DIALOGS(boxes);
-            QVERIFY2(boxes.shown[1].prompt.startsWith("Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n"),
-                     qPrintable(boxes.shown[1].prompt));
-            QCOMPARE(boxes.shown[1].title, QString("FOUTMELDING"));
+            QVERIFY2(boxes.shown[0].prompt.startsWith("Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n"),
+                     qPrintable(boxes.shown[0].prompt));
+            QCOMPARE(boxes.shown[0].title, QString("FOUTMELDING"));
             QCOMPARE(server->count(), 1);
         }
     }
@@ -451,8 +452,8 @@ private slots:
         this->project(project.state());
         QVERIFY(makeOddFile("EMail.log", kind));
         ScriptedDialogs boxes;
-        boxes.answer(MsgAnswer::OK, Sent)
-            .answer(MsgAnswer::OK, "Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n" + reason, ErrorTitle);
+        boxes.answer(MsgAnswer::OK, "Het logbestand EMail.log kan niet worden bijgewerkt !\r\n\r\n" + reason, ErrorTitle)
+            .answer(MsgAnswer::OK, Sent);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(runSendWindow(devries(server->address()), 0));
@@ -511,12 +512,14 @@ private slots:
         boxes.answer(MsgAnswer::OK).answer(MsgAnswer::OK, NotSent);
         QPointer<EMail> w;
         bool during = false, loadedAfterClose = false;
+        QString saidAtClose;
         SilentSend run([&] {
             w = loaded<EMail>();
             during = boxes.shown.isEmpty() && w;
             if (!w) return;
             w->close();
             loadedAfterClose = w && w->isLoaded();
+            if (w) saidAtClose = w->statusLine->text();
             QTest::keyClick(&other, Qt::Key_S, Qt::ControlModifier);
         });
         this->project(run.project.state());
@@ -525,8 +528,61 @@ private slots:
         VERIFY_DIALOGS(boxes);
         QVERIFY(during);
         QVERIFY(loadedAfterClose);
+        QCOMPARE(saidAtClose, QString("Het verzenden loopt nog. Dit venster sluit vanzelf als het verzenden klaar is."));
         QCOMPARE(saves, 0);
         QCOMPARE(run.folder.read("EMail.log"), logLine("Mislukt"));
+    }
+
+    // While the server decides on the request (the bar at 99%) the send window says so under the
+    // bar; a close or Esc meanwhile leaves it open and says why. Once the server has answered, the
+    // window goes as always.
+    void theWindowSaysWhatTheSendWaitsFor_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("Standaard") << 0;
+        QTest::newRow("WinSock") << 1;
+    }
+    void theWindowSaysWhatTheSendWaitsFor()
+    {
+        QFETCH(int, method);
+        TestFolder folder(false);
+        ScopedProject project;
+        this->project(project.state());
+        Project().Personal = devries(server->address());
+        Project().MailMethod = mailMethodAt(method);
+        server->setRule(MailServer::Step::Message, 2500);
+        ShortTimeouts limits(30000, 30);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK, Sent, "Zandrel tofmaar");
+        QPointer<EMail> w = EMail::Show(nullptr);
+        QVERIFY(w);
+        QCOMPARE(w->statusLine->text(), QString());
+        const QString serverHasIt = "Het bericht is bij de mailserver. Dit venster sluit vanzelf als de mailserver heeft geantwoord.";
+        QString awaiting, caption, afterClose, afterEscape;
+        bool stayed = false;
+        connect(w->findChild<QuotationSend *>(), &QuotationSend::awaitingAnswer, w, [&] {
+            awaiting = w->statusLine->text();
+            caption = w->Label1->text();
+            saveShot(w, QString("email-awaiting-answer-") + QTest::currentDataTag());
+            w->close();
+            afterClose = w->statusLine->text();
+            w->statusLine->clear();
+            QTest::keyClick(w, Qt::Key_Escape);
+            afterEscape = w->statusLine->text();
+            stayed = w && w->isLoaded();
+            saveShot(w, QString("email-stays-open-") + QTest::currentDataTag());
+        });
+        Form::activated(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(awaiting, QString("Het bericht is bij de mailserver. Wachten op het antwoord van de mailserver..."));
+        QCOMPARE(caption, QString("99%"));
+        QCOMPARE(afterClose, serverHasIt);
+        QCOMPARE(afterEscape, serverHasIt);
+        QVERIFY(stayed);
+        QCOMPARE(server->count(), 1);
+        QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
     }
 
     // The gradient, one line per twip of the 5400-twip strip (15 to a pixel, the last one drawn shows):

@@ -227,6 +227,10 @@ private slots:
         QTest::newRow("smtp injection") << "jan@devries.nl>\r\nRCPT TO:<x@evil.nl" << false;
         QTest::newRow("control") << "jan\t@devries.nl" << false;
         QTest::newRow("non-ASCII") << "jän@devries.nl" << false;
+        // What SMTP takes: a path of 256 characters with its "<" and ">".
+        const QString domain = "@devries.nl";
+        QTest::newRow("254 characters") << QString(254 - domain.size(), 'j') + domain << true;
+        QTest::newRow("255 characters") << QString(255 - domain.size(), 'j') + domain << false;
     }
     void addresses()
     {
@@ -362,6 +366,10 @@ private slots:
             << name << QString::fromUtf8("Offerte aanvraag voor de nieuwbouw van twaalf woningen aan de Kerkstraat, fase één en twee")
             << to << file;
         QTest::newRow("a subject of 1200 letters without a blank") << name << QString(1200, 'y') << to << file;
+        // Text that reads as an encoded-word is no encoded-word inside quotes: the name goes encoded.
+        QTest::newRow("a name that looks encoded") << "=?utf-8?q?x?=" << subject << to << file;
+        QTest::newRow("a name with an encoded-word inside")
+            << "Bouwbedrijf =?UTF-8?B?TcO8bGxlcg==?= B.V." << subject << to << file;
         QStringList many;
         for (int i = 1; i <= 80; ++i) many << QString("verkoop%1@fabriek.nl").arg(i);
         QTest::newRow("eighty recipients") << name << subject << many.join(",") << file;
@@ -391,6 +399,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems + "\n" + QString::fromLatin1(head)));
         const QJsonObject parsed = parsedByPython(text);
         QCOMPARE(parsed["from_name_words"].toString(), name);
+        // A reader's display name: the default policy puts a blank between two encoded-words.
+        QCOMPARE(parsed["from_name"].toString().remove(' '), QString(name).remove(' '));
         QCOMPARE(parsed["from_addr"].toString(), QString("jan@devries.nl"));
         const QJsonObject headers = parsed["headers"].toObject();
         QCOMPARE(headers["Subject"].toString(), subject);
@@ -398,6 +408,31 @@ private slots:
         QCOMPARE(parsed["to"].toArray().size(), m.to.size());
         QCOMPARE(parsed["parts"].toArray()[1].toObject()["filename"].toString(), fileName);
         QCOMPARE(partData(parsed, 1), DrawingFile);
+    }
+
+    // The strict reader holds a line with an encoded-word to 76 characters, also where no blank
+    // could fold it: the writer can always make its encoded-words shorter.
+    void theStrictReaderHoldsEncodedLinesTo76_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("bytes"); // encoded in the one encoded-word of the line
+        QTest::addColumn<bool>("flagged");
+        // "=?UTF-8?B?", four characters for every three bytes, "?=": 68 characters for 42 bytes.
+        QTest::newRow("76 characters") << QByteArray("X-Note") << 42 << false;
+        QTest::newRow("77 characters") << QByteArray("X-Notes") << 42 << true;
+        QTest::newRow("92 characters") << QByteArray("X-Remarks-Here-Too") << 45 << true;
+    }
+    void theStrictReaderHoldsEncodedLinesTo76()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, bytes);
+        QFETCH(bool, flagged);
+        const QByteArray line = name + ": =?UTF-8?B?" + QByteArray(bytes, 'a').toBase64() + "?=";
+        const QByteArray message = "From: jan@devries.nl\r\n" + line + "\r\nMIME-Version: 1.0\r\n\r\nTekst\r\n";
+        const QString problems = strictHeaderProblems(message);
+        QVERIFY2(problems.contains(QString::number(line.size()) + " characters") == flagged,
+                 qPrintable(QString::number(line.size()) + ": " + problems));
+        if (!flagged) QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     // Every program start draws the same numbers; each has at most 11 digits.

@@ -8,6 +8,7 @@
 #include "model/ProjectState.h"
 #include "platform/widgets/GridView.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPointer>
@@ -237,6 +238,29 @@ private slots:
             seen << line.section(';', 0, 1);
         }
         QCOMPARE(seen.size(), 200);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"EMail.log"});
+    }
+
+    // The log is locked without a file of its own: after an append the folder holds the log alone,
+    // also where an earlier version left its lock file.
+    void anAppendLeavesNoLockFile_data()
+    {
+        QTest::addColumn<bool>("leftBefore");
+        QTest::newRow("a folder without one") << false;
+        QTest::newRow("an earlier version's lock file") << true;
+    }
+    void anAppendLeavesNoLockFile()
+    {
+        QFETCH(bool, leftBefore);
+        TestFolder folder(false);
+        if (leftBefore) folder.write("EMail.log.lock", "");
+        const MailLogRecord record{3, "offerte@fabriek.nl", QDateTime(QDate(2026, 12, 7), QTime(9, 5)), "Verzonden"};
+        const Expected<void> written = WriteMailLog(record);
+        QVERIFY2(written, qPrintable(written.error()));
+        QCOMPARE(folder.read("EMail.log"), QByteArray("3;offerte@fabriek.nl;07-12-2026;09:05;Verzonden\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"EMail.log"});
     }
 
     void logWissen()
@@ -287,7 +311,7 @@ private slots:
         QPointer<OvzEMail> w = open();
         QProcess holder; // holds the lock until its input ends
         holder.setWorkingDirectory(folder.path());
-        holder.start("flock", {"--no-fork", MailLogLockName, "sh", "-c", "echo held; exec cat"});
+        holder.start("flock", {"--no-fork", MailLogName, "sh", "-c", "echo held; exec cat"});
         QVERIFY(holder.waitForReadyRead(60000));
         QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
         ScriptedDialogs boxes;

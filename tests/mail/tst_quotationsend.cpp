@@ -1,18 +1,24 @@
 // The send of the quotation request without a window, against the real SMTP server and the real
-// sendmail: it sends over the project's mail method with the project's personal data, logs a failed
-// attempt before it tells its fault and its outcome and a sent request only after its box, reports
+// sendmail: it sends over the project's mail method with the project's personal data, logs every
+// attempt before it tells its fault or its outcome, reports
 // 100% only once the server took the request, stops at a drawing file it cannot write; and "Log wissen".
 #include "MailServer.h"
 #include "MarkBuilder.h"
 #include "QuotationText.h"
+#include "SenderProject.h"
 #include "TestSupport.h"
+#include "drawing/DrawingExport.h"
 #include "mail/QuotationSend.h"
 #include "model/ProjectState.h"
 #include "platform/Clock.h"
+#include "platform/TextFile.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 const QString Factory = "offerte@fabriek.nl";
@@ -75,7 +81,7 @@ private slots:
     // The project's mail method picks the path: "Outlook" hands the request to sendmail, which
     // relays it, even where the mail-server field names a port nobody listens on. The request is
     // made of the project's personal data, its attachment is the drawing file just written, and
-    // the bar reaches 100% last, before the box; the log line "Verzonden" follows the box.
+    // the bar reaches 100% last, then the log line "Verzonden" is written, then the box shows.
     void sendsOverTheProjectsMailMethod_data()
     {
         QTest::addColumn<int>("method");
@@ -101,7 +107,7 @@ private slots:
         QVERIFY(send.run(p.state()));
         VERIFY_DIALOGS(boxes);
         QCOMPARE(boxes.shown[0].style, int(MsgStyle::Information));
-        QCOMPARE(at.logAtBox, QList<QByteArray>{QByteArray()});
+        QCOMPARE(at.logAtBox, QList<QByteArray>{logLine("Verzonden")});
         QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
 
         // The facade's whole and the send's own 100% once accepted; the log has no line yet.
@@ -184,7 +190,8 @@ private slots:
         QTest::newRow("Outlook, past the limit")
             << 2 << 8000 << 2
             << "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
-                   + "\r\n(Foutcode: 124: <sendmail> reageert niet)";
+                   + "\r\n(Foutcode: 124: De mailserver of het verzendprogramma (sendmail) antwoordt niet op tijd "
+                     "(<sendmail> is gestopt))";
     }
     void aLateFinalAnswer()
     {
@@ -257,6 +264,105 @@ private slots:
         QCOMPARE(folder.read(Drawing), QByteArray("oud"));
         QCOMPARE(p->ProjectFileName, QString("project.tof"));
         QCOMPARE(server->count(), 0);
+    }
+
+    // Two programs with a project each send from one folder in the same minute, round after round
+    // at the same moment: both write the drawing file of that minute, and each request carries the
+    // drawing of its own project, whichever program wrote the file last.
+    void twoProgramsSendTheirOwnDrawings()
+    {
+        TestFolder folder(false);
+        const QStringList names{"A", "B"};
+        QMap<QString, QByteArray> drawings;
+        for (const QString &name : names) {
+            ScopedProject p;
+            senderProject(p.state(), name, server->address());
+            drawings[name] = toCp1252(drawingExportText(p.state()));
+        }
+        QVERIFY(drawings["A"] != drawings["B"]);
+        QProcess senders[2];
+        for (int i = 0; i < 2; ++i) {
+            senders[i].setWorkingDirectory(folder.path());
+            senders[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            senders[i].start(QUOTATION_SENDER, {names[i], server->address()});
+            QVERIFY(senders[i].waitForStarted(60000));
+        }
+        constexpr int Rounds = 10;
+        for (int round = 0; round < Rounds; ++round) {
+            for (QProcess &s : senders) s.write("go\n");
+            for (QProcess &s : senders) {
+                while (!s.canReadLine()) QVERIFY2(s.waitForReadyRead(120000), "a sender did not answer");
+                QCOMPARE(s.readLine(), QByteArray("sent\n"));
+            }
+        }
+        for (QProcess &s : senders) {
+            s.closeWriteChannel();
+            QVERIFY(s.waitForFinished(60000));
+            QCOMPARE(s.exitCode(), 0);
+        }
+        QCOMPARE(server->count(), 2 * Rounds);
+        QMap<QString, int> sent;
+        for (int i = 0; i < server->count(); ++i) {
+            const QJsonObject m = server->parsed(i);
+            const QString name = m["from_name"].toString().section(' ', 1);
+            QVERIFY2(names.contains(name), qPrintable(m["from_name"].toString()));
+            QCOMPARE(m["parts"].toArray()[1].toObject()["filename"].toString(), Drawing);
+            QVERIFY2(partData(m, 1) == drawings[name], qPrintable("message " + QString::number(i) + " of " + name));
+            ++sent[name];
+        }
+        QCOMPARE(sent["A"], Rounds);
+        QCOMPARE(sent["B"], Rounds);
+        QVERIFY(folder.read(Drawing) == drawings["A"] || folder.read(Drawing) == drawings["B"]);
+    }
+
+    // Another program in the folder writes the drawing file of this minute over and over, as its
+    // sends do: every request of this one carries this project's drawing all the same.
+    void aDrawingWrittenOverMeanwhileIsNotWhatGoes()
+    {
+        TestFolder folder(false);
+        QProcess other;
+        other.setWorkingDirectory(folder.path());
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QUOTATION_SENDER, {"B", server->address(), "export"});
+        while (!other.canReadLine()) QVERIFY2(other.waitForReadyRead(120000), "the other program did not start writing");
+        QCOMPARE(other.readLine(), QByteArray("exporting\n"));
+        ScopedProject p;
+        senderProject(p.state(), "A", server->address());
+        const QByteArray ours = toCp1252(drawingExportText(p.state()));
+        constexpr int Sends = 20;
+        for (int i = 0; i < Sends; ++i) {
+            ScriptedDialogs boxes;
+            boxes.answer(MsgAnswer::OK, Sent, "Zandrel tofmaar");
+            QuotationSend send;
+            QVERIFY(send.run(p.state()));
+            VERIFY_DIALOGS(boxes);
+        }
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(server->count(), Sends);
+        for (int i = 0; i < Sends; ++i) QVERIFY2(partData(server->parsed(i), 1) == ours, qPrintable(QString::number(i)));
+    }
+
+    // The program ends (SIGTERM, as at logout) while the box that says the request went out is
+    // open: the log holds the request all the same, so that nobody sends it twice.
+    void aProgramEndedAtTheSentBoxHasLoggedTheRequest()
+    {
+        TestFolder folder(false);
+        QProcess sender;
+        sender.setWorkingDirectory(folder.path());
+        sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sender.start(QUOTATION_SENDER, {"A", server->address(), "hold"});
+        QVERIFY(sender.waitForStarted(60000));
+        sender.write("go\n");
+        while (!sender.canReadLine()) QVERIFY2(sender.waitForReadyRead(120000), "the sender did not reach its box");
+        QCOMPARE(sender.readLine(), QByteArray("box\n"));
+        QCOMPARE(::kill(pid_t(sender.processId()), SIGTERM), 0);
+        QVERIFY(sender.waitForFinished(60000));
+        QCOMPARE(sender.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(server->count(), 1);
+        QCOMPARE(folder.read("EMail.log"), logLine("Verzonden"));
     }
 
     // "Log wissen": true when the log is gone (or never was), silently; false with its box when it

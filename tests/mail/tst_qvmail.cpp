@@ -17,6 +17,38 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+
+#include <dlfcn.h>
+#include <netdb.h>
+
+// A server name with two addresses, as a name of both families has: "::1" first, then 127.0.0.1.
+// The system's resolver knows no such name here, so this program answers it itself, in place of
+// the system's getaddrinfo for that name alone (libcurl resolves through it).
+constexpr char TwoAddressName[] = "twee-adressen.test";
+
+extern "C" int getaddrinfo(const char *node, const char *service, const addrinfo *hints, addrinfo **result)
+{
+    using Resolve = int (*)(const char *, const char *, const addrinfo *, addrinfo **);
+    static const auto system = reinterpret_cast<Resolve>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (!node || std::strcmp(node, TwoAddressName) != 0) return system(node, service, hints, result);
+    addrinfo numeric = hints ? *hints : addrinfo{};
+    numeric.ai_flags |= AI_NUMERICHOST;
+    numeric.ai_family = AF_INET6;
+    addrinfo *first = nullptr, *second = nullptr;
+    if (const int rc = system("::1", service, &numeric, &first); rc != 0) return rc;
+    numeric.ai_family = AF_INET;
+    if (const int rc = system("127.0.0.1", service, &numeric, &second); rc != 0) {
+        ::freeaddrinfo(first);
+        return rc;
+    }
+    addrinfo *last = first;
+    while (last->ai_next) last = last->ai_next;
+    last->ai_next = second;
+    *result = first;
+    return 0;
+}
+
 namespace {
 enum Method { Standaard = 0, WinSock = 1, Outlook = 2 };
 const QString Sender = "jan@devries.nl";
@@ -62,6 +94,14 @@ Outcome send(QVMail &mail)
     tellSendFaults(mail.faults());
     mail.disconnect();
     return out;
+}
+
+// The two roads that speak SMTP themselves, as rows of a column "method".
+void addSmtpRoadRows()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("Standaard") << int(Standaard);
+    QTest::newRow("WinSock") << int(WinSock);
 }
 
 // A send that must fail at a limit: one box, whose prompt starts with the words of the failure and
@@ -383,6 +423,223 @@ private slots:
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed()) + " ms"));
     }
 
+    // An attachment given with the bytes its program wrote goes with those, whatever the file of
+    // that name holds by the send (another program in the folder wrote it since); the file stays.
+    void keptBytesGoAsTheAttachment_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("Standaard") << int(Standaard);
+        QTest::newRow("WinSock") << int(WinSock);
+        QTest::newRow("Outlook") << int(Outlook);
+    }
+    void keptBytesGoAsTheAttachment()
+    {
+        QFETCH(int, method);
+        SendmailSetup sendmail(server->port());
+        const QString name = "261207-0906.TEK";
+        const QByteArray ours = "@;2.0\r\nMerk;A;ons project\r\n", theirs = "@;2.0\r\nMerk;B;het andere\r\n";
+        folder->write(name, theirs);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address(), Sender, Factory, {});
+        mail.Attachment(name, ours);
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(server->count(), 1);
+        const QJsonObject m = server->parsed(0);
+        QCOMPARE(m["parts"].toArray()[1].toObject()["filename"].toString(), name);
+        QCOMPARE(partData(m, 1), ours);
+        QCOMPARE(folder->read(name), theirs);
+    }
+
+    // What the server field holds when it is no server: nothing, or an IPv6 address without its
+    // brackets, which the box says go around it.
+    void serverFieldFaults_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("fault");
+        const QString hint = " (een IPv6-adres staat tussen rechte haken, zoals [::1] of [::1]:25)";
+        for (int method : {int(Standaard), int(WinSock)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : "WinSock";
+            const QString code = method == Standaard ? "\r(Foutcode: 3 " : "\rFoutcode: 3 ";
+            const QString end = method == Standaard ? ")" : "";
+            QTest::newRow(road + ", empty") << method << "" << code + "Er is geen mailserver opgegeven" + end;
+            QTest::newRow(road + ", blanks") << method << "  " << code + "Er is geen mailserver opgegeven" + end;
+            QTest::newRow(road + ", ::1") << method << "::1" << code + "Ongeldige mailserver: ::1" + hint + end;
+            QTest::newRow(road + ", fe80::1:25") << method << "fe80::1:25" << code + "Ongeldige mailserver: fe80::1:25" + hint + end;
+            QTest::newRow(road + ", a blank inside") << method << "smtp devries.nl" << code + "Ongeldige mailserver: smtp devries.nl" + end;
+        }
+    }
+    void serverFieldFaults()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, field);
+        QFETCH(QString, fault);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, field);
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de E-Mail naar " + Factory + fault);
+    }
+
+    // The connection broken off by the server, in the middle of the data or where the answer to
+    // the final "." belongs: said in Dutch (not sent), libcurl's words after it in brackets.
+    void aConnectionBrokenOff_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QByteArray>("finalReply");
+        for (int method : {int(Standaard), int(WinSock)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : "WinSock";
+            QTest::newRow(road + ", reset in the data") << method << "breakdata@devries.nl" << QByteArray();
+            QTest::newRow(road + ", reset after the final dot") << method << Sender << QByteArray("RESET");
+            QTest::newRow(road + ", closed after the final dot") << method << Sender << QByteArray("CLOSE");
+        }
+    }
+    void aConnectionBrokenOff()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, sender);
+        QFETCH(QByteArray, finalReply);
+        if (!finalReply.isEmpty()) server->setRule(MailServer::Step::Message, 0, finalReply);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, server->address(), sender, Factory, {"foto.bin"});
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        static const QRegularExpression told(
+            "^Er is een fout opgetreden tijdens het versturen van de E-Mail naar offerte@fabriek\\.nl\r\\(?Foutcode: 5[56] "
+            "De verbinding met de mailserver is verbroken; het bericht is niet verzonden \\(.+\\)\\)?$");
+        QVERIFY2(told.match(boxes.shown[0].prompt).hasMatch(), qPrintable(boxes.shown[0].prompt));
+        QCOMPARE(server->count(), 0);
+    }
+
+    // A refusal of many words is cut where a box can show it, as sendmail's words are.
+    void aLongRefusalIsCut_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("shown");
+        for (int method : {int(Standaard), int(WinSock)}) {
+            const QByteArray road = method == Standaard ? "Standaard" : "WinSock";
+            QTest::newRow(road + ", 600 characters") << method << 600 << 600;
+            QTest::newRow(road + ", 1000 characters") << method << 1000 << 1000;
+            QTest::newRow(road + ", 3000 characters") << method << 3000 << 1000;
+        }
+    }
+    void aLongRefusalIsCut()
+    {
+        QFETCH(int, method);
+        QFETCH(int, length);
+        QFETCH(int, shown);
+        server->setRule(MailServer::Step::Rcpt, 0, "550 " + QByteArray(length, 'w'));
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, server->address());
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        const QString words = QString(shown, 'w') + (shown < length ? "..." : "");
+        const QString control = method == Standaard ? "\r(Foutcode: " : "\rFoutcode: ";
+        QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de E-Mail naar " + Factory + control
+                                            + "550 De mailserver weigert het bericht (" + words + ")"
+                                            + (method == Standaard ? ")" : ""));
+    }
+
+    // The answer to the final "." begins just before its limit and ends after it: the server has
+    // decided, and the answer is read to its end. The request is sent, and said so.
+    void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd_data() { addSmtpRoadRows(); }
+    void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd()
+    {
+        QFETCH(int, method);
+        // "25" a second after the ".", 2 s before the limit; "0 Message accepted" 3 s past it.
+        server->splitFinalReply(1000, 2, 5000);
+        ShortTimeouts limits(30000, 30, 3);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(out.errors, 0);
+        QCOMPARE(server->count(), 1);
+        QCOMPARE(server->droppedCount(), 0);
+    }
+
+    // Every answer and every command starts the response limit afresh: a server that takes its
+    // time at each step, each within the limit, but longer than the limit all together, is slow,
+    // not gone.
+    void eachAnswerStartsTheLimitAfresh_data() { addSmtpRoadRows(); }
+    void eachAnswerStartsTheLimitAfresh()
+    {
+        QFETCH(int, method);
+        // 1.5 s at each of four steps: 6 s in all against a limit of 4 for each.
+        for (MailServer::Step step : {MailServer::Step::Ehlo, MailServer::Step::Mail, MailServer::Step::Rcpt,
+                                      MailServer::Step::Data})
+            server->setRule(step, 1500);
+        ShortTimeouts limits(30000, 4);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        const Outcome out = send(mail);
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(server->count(), 1);
+    }
+
+    // The server's name has two addresses and the first does not take the connection in time: the
+    // session connects through the second, and the first attempt's socket, closed, is no longer
+    // the session's. Were it still looked at, a closed socket would read as an answer waiting, and
+    // the limit of the final answer would never come.
+    void aClosedFirstAttemptIsNoAnswerWaiting_data() { addSmtpRoadRows(); }
+    void aClosedFirstAttemptIsNoAnswerWaiting()
+    {
+        QFETCH(int, method);
+        addrinfo *resolved = nullptr;
+        QCOMPARE(::getaddrinfo(TwoAddressName, "25", nullptr, &resolved), 0);
+        QCOMPARE(resolved->ai_family, AF_INET6);
+        ::freeaddrinfo(resolved);
+        // The first address never answers the handshake: libcurl tries the second meanwhile.
+        QuietPort first(QuietPort::NeverAccepts, "::1", server->port());
+        if (!first.isListening()) QSKIP("no IPv6 loopback here, or its port is taken");
+        server->setRule(MailServer::Step::Message, 8000);
+        ShortTimeouts limits(30000, 30, 2);
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, method, QString("%1:%2").arg(TwoAddressName).arg(server->port()));
+        expectTimedFailure(mail, boxes, method == Standaard ? "\r(Foutcode: 28 " : "\rFoutcode: 28 ", 1500, 7000);
+        QTRY_COMPARE_WITH_TIMEOUT(server->droppedCount(), 1, 20000);
+        QCOMPARE(server->count(), 0);
+    }
+
+    // Once the server took the message, the answer to QUIT is not waited for: a server silent
+    // after QUIT does not hold the send (libcurl's own limit would be a minute and more here).
+    void theAnswerToQuitIsNotAwaited_data() { addSmtpRoadRows(); }
+    void theAnswerToQuitIsNotAwaited()
+    {
+        QFETCH(int, method);
+        server->setRule(MailServer::Step::Quit, 600000);
+        ShortTimeouts limits(30000, 2);
+        ScriptedDialogs boxes;
+        QVMail mail;
+        compose(mail, method, server->address());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome out = send(mail);
+        const qint64 took = clock.elapsed();
+        VERIFY_DIALOGS(boxes);
+        QVERIFY(out.result);
+        QCOMPARE(server->count(), 1);
+        QTRY_COMPARE(server->quitCount(), 1);
+        QVERIFY2(took < 30000, qPrintable(QString::number(took) + " ms"));
+    }
+
     // The progress reports of every send reach the caller before send returns; the whole is
     // reported only once the server took the message, and last.
     void everyReportArrivesBeforeTheSendReturns()
@@ -648,7 +905,8 @@ private slots:
         QTest::newRow("it kills itself") << QByteArray("#!/bin/sh\ncat >/dev/null\nkill -9 $$\n") << 120000
                                          << "1: <sendmail> is afgebroken)";
         QTest::newRow("it never ends") << QByteArray("#!/bin/sh\ncat >/dev/null\nexec sleep 30\n") << 200
-                                       << "124: <sendmail> reageert niet)";
+                                       << "124: De mailserver of het verzendprogramma (sendmail) antwoordt niet op tijd "
+                                          "(<sendmail> is gestopt))";
     }
     void sendmailFailures()
     {
@@ -673,6 +931,47 @@ private slots:
         if (submitMs < 1000) QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()) + " ms"));
         QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
                                             + "\r\n(Foutcode: " + reason);
+    }
+
+    // The exit statuses of sendmail that name a fault of the call, a missing permission or a
+    // read or write error: each in Dutch before sendmail's words, none told as a failure for now.
+    void sendmailExitStatusInDutch_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("64, a wrong call") << 64 << "Het verzendprogramma (sendmail) begrijpt de opdracht niet";
+        QTest::newRow("74, a read or write error") << 74 << "Lees- of schrijffout bij het verzenden";
+        QTest::newRow("77, no permission") << 77 << "Geen toestemming om te verzenden";
+    }
+    void sendmailExitStatusInDutch()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, cause);
+        SendmailSetup sendmail(MailServer::closedPort());
+        sendmail.ownSendmail("#!/bin/sh\ncat >/dev/null\necho 'sendmail: fout' >&2\nexit " + QByteArray::number(status) + "\n");
+        ScriptedDialogs boxes;
+        boxes.answer(MsgAnswer::OK);
+        QVMail mail;
+        compose(mail, Outlook, "smtp.devries.nl");
+        QVERIFY(!send(mail).result);
+        VERIFY_DIALOGS(boxes);
+        QCOMPARE(boxes.shown[0].prompt, "Er is een fout opgetreden tijdens het versturen van de e-mail naar " + Factory
+                                            + "\r\n(Foutcode: " + QString::number(status) + ": " + cause
+                                            + " (sendmail: fout))");
+    }
+
+    // The limits of a send unless a test shortens them: 30 s to reach the server and be greeted,
+    // 60 s for each other answer, ten minutes for the answer to the final "."; sendmail, which talks
+    // to the server as the SMTP roads do, at least all of that.
+    void defaultLimits()
+    {
+        const MailTimeouts limits;
+        QCOMPARE(limits.connectMs, 30000);
+        QCOMPARE(limits.responseSeconds, 60);
+        QCOMPARE(limits.finalReplySeconds, 600);
+        QVERIFY(limits.submitMs >= limits.connectMs + (4 * limits.responseSeconds + limits.finalReplySeconds) * 1000);
+        // What a send gets when no test has shortened them.
+        QCOMPARE(mailTimeouts().finalReplySeconds, 600);
     }
     // The real sendmail (msmtp) against a server that refuses, is down or is not known: the cause
     // in Dutch by sendmail's exit status, a server's reply among its words telling a refusal for now

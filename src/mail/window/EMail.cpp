@@ -17,6 +17,15 @@
 namespace {
 constexpr int Margin = 180; // twips around the bar
 constexpr int LabelWidth = 600, LabelHeight = 225;
+constexpr int StatusLines = 2; // the longest text, wrapped in the narrowest window
+
+const QString AwaitingAnswerText =
+    QStringLiteral("Het bericht is bij de mailserver. Wachten op het antwoord van de mailserver...");
+// A close while the send runs: why the window stays, and until when.
+const QString StaysOpenText =
+    QStringLiteral("Het verzenden loopt nog. Dit venster sluit vanzelf als het verzenden klaar is.");
+const QString StaysOpenAwaitingText =
+    QStringLiteral("Het bericht is bij de mailserver. Dit venster sluit vanzelf als de mailserver heeft geantwoord.");
 
 qint16 roundedStep(int width, int end) { return qint16(divRoundHalfEven(width, end)); }
 }
@@ -61,9 +70,20 @@ EMail::EMail(QWidget *owner) : Form(owner), canvas_(PicWidth, PicHeight)
     Label1->resize(px(LabelWidth), px(LabelHeight));
     // An opaque label of its own colour: readable on the white strip and on every shade of the bar.
     Label1->setAutoFillBackground(true);
-    setFixedSize(width, px(PicHeight + 2 * Margin));
+    // Under the bar, a line kept free for what the user is to know while the send runs.
+    statusLine = new QLabel(this);
+    statusLine->setObjectName("statusLine");
+    statusLine->setWordWrap(true);
+    statusLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int statusHeight = statusLine->fontMetrics().lineSpacing() * StatusLines;
+    statusLine->setGeometry(px(Margin), px(PicHeight + 2 * Margin), width - 2 * px(Margin), statusHeight);
+    setFixedSize(width, px(PicHeight + 3 * Margin) + statusHeight);
     send_ = new QuotationSend(this);
     connect(send_, &QuotationSend::progress, this, &EMail::ShowProgress);
+    connect(send_, &QuotationSend::awaitingAnswer, this, [this] {
+        awaitingAnswer_ = true;
+        statusLine->setText(AwaitingAnswerText);
+    });
 }
 
 EMail::~EMail() = default;
@@ -101,7 +121,9 @@ void EMail::Form_Activate()
 void EMail::Form_Unload(bool &cancel)
 {
     // Not while the request goes out: the window unloads itself when the send is over.
-    if (sending_) cancel = true;
+    if (!sending_) return;
+    cancel = true;
+    statusLine->setText(awaitingAnswer_ ? StaysOpenAwaitingText : StaysOpenText);
 }
 
 void EMail::ShowProgress(int percent)
