@@ -6,6 +6,7 @@
 #include "Installed.h"
 #include "RegistryStore.h"
 #include "SetupFiles.h"
+#include "SharedPlaces.h"
 #include "ShellLink.h"
 #include "SystemInfo.h"
 #include "platform/TextFile.h"
@@ -268,12 +269,20 @@ bool isEmptyFolder(const QString &path)
 }
 
 // A menu folder emptied of our entries goes after the question; so do its emptied parents, up to
-// the applications folder itself, which stays.
+// the applications folder itself, which stays. The question is asked before the shared places are
+// held, so that no other run waits for its answer; what was asked about goes only where it is still
+// empty then (another setup may have put its entries there meanwhile).
 void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QStringList &remains)
 {
     const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
     if (menuFolderOf(folder).isEmpty() || !isEmptyFolder(folder)) return;
-    if (!DeleteFiles(folder, false, question, &remains)) return;
+    if (question && !question(folder)) return;
+    SharedPlacesLock shared;
+    if (const Expected<void> held = shared.acquire(false); !held) {
+        remains << held.error();
+        return;
+    }
+    if (!isEmptyFolder(folder) || !DeleteFiles(folder, false, {}, &remains)) return;
     QStringList parents;
     for (QString up = QFileInfo(folder).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
     removeEmptyFolders(parents);
@@ -375,16 +384,21 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         removeSetupTemporaries(app, Installed::packageFiles());
     }
     // The components go with the last installation that uses them, else this one leaves their list.
-    QStringList baseFolders;
+    // Both are decided and done while no other run changes the shared places: no line of another's
+    // is lost, and no component goes that an installation listed meanwhile uses.
+    QList<MadeBaseFolder> baseFolders;
+    SharedPlacesLock shared;
     if (remains.isEmpty()) {
-        if (lastInstallation(app, entries, entryApp)) {
+        if (const Expected<void> held = shared.acquire(false); !held) {
+            remains << held.error();
+        } else if (lastInstallation(app, entries, entryApp)) {
             baseFolders = madeBaseFolders(); // read before its note goes with the components
             removeComponents(names, remains);
             removeSetupTemporaries(GetSystemDir(), {});
             for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
                 if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
-        } else if (!removeComponentUser(app)) {
-            remains << componentUsersFile();
+        } else if (const Expected<void> taken = removeComponentUser(app); !taken) {
+            remains << taken.error();
         }
     }
     // Setup's notes and uninst itself go last: only then can nothing be left for a second run.
@@ -405,18 +419,21 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     }
     // Entries behind a link are not removed through it: the link stays, named.
     if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;
+    shared.release(); // no other run waits while a question is open
     if (finished) {
         for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
         if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
+        // An emptied components folder goes while it is held: a setup that waited for it makes it anew.
         const QString components = GetSystemDir();
-        if (isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
+        if (shared.acquire(false) && isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
+        shared.release();
     }
     // The lock file is the last of ours in the program folder; then the folders emptied go.
     lock.release();
     if (finished) {
         removeEmptiedFolders(app, names);
         removeEmptyFolders(above);
-        removeEmptyFolders(baseFolders);
+        removeMadeBaseFolders(baseFolders);
     }
     if (remains.isEmpty()) return {Result::Removed, {}, false};
     return {Result::NotAllRemoved, remains, present(self)};

@@ -94,6 +94,42 @@ int secondSetup(const QString &source)
     return 0;
 }
 
+const char *const WholeSetup = "--whole-setup";
+
+// The test program started again as another setup, into `target` with the Start-menu folder `menu`:
+// through the wizard to its last page. Prints the boxes shown, one a line, then the page it ended on.
+int wholeSetup(const QString &source, const QString &target, const QString &menu)
+{
+    ScriptedDialogs dialogs;
+    Form::setProgramEndHandler([](int code) { std::printf("ended %d\n", code); });
+    setRegistrationProgram(SETUP_PROGRAM);
+    QPointer<SetupFrm> w = new SetupFrm(source);
+    if (!w->load()) return 2;
+    w->show();
+    w->Command1[1]->click();
+    w->Text1[0]->setText(target);
+    w->Command1[1]->click();
+    w->Text1[1]->setText(menu);
+    w->Command1[1]->click();
+    if (w->CurrentStep == 4) w->CmdInstall->click();
+    while (w && w->installing()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (const ShownBox &b : dialogs.shown) std::printf("%s\n", qPrintable(QString(b.prompt).replace("\r\n", "|")));
+    std::printf("page %d\n", w ? w->CurrentStep : -1);
+    std::fflush(stdout);
+    delete w.data();
+    return 0;
+}
+
+// Runs that other setup; what it printed.
+QString runWholeSetup(const QString &source, const QString &target, const QString &menu)
+{
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QCoreApplication::applicationFilePath(), {WholeSetup, source, target, menu});
+    if (!other.waitForFinished(120000)) return "did not end";
+    return QString::fromUtf8(other.readAllStandardOutput());
+}
+
 class TestInstallStep : public QObject {
     Q_OBJECT
 private slots:
@@ -623,6 +659,36 @@ private slots:
         QCOMPARE(treeState(z.box.root()).keys(), before.keys());
     }
 
+    // Two setups into two folders at once: this one copied and registered the shared runtime where
+    // there was none; the other, installed whole meanwhile, found it in place and copied nothing.
+    // Given up ("Annuleren" and Ja, or SIGTERM), this one takes away what it wrote and its line on the
+    // list, but not the runtime, which the other installation uses. (SIGTERM gives it up the same
+    // way, through the same undo.)
+    void aGivenUpSetupLeavesTheRuntimeAnotherUses()
+    {
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime());
+        const QString other = z.box.home() + "/Tweede", users = z.box.components() + "/installations.lst";
+        QVERIFY(z.start(source));
+        QVERIFY(z.startInstall());
+        z.s().waitForUnpack(); // the runtime copied and registered; the unpack's end waits on the queue
+        QVERIFY(QFile::exists(z.box.components() + "/libztshare.so"));
+        QCOMPARE(readFile(users), (z.target() + "\n").toUtf8());
+
+        QCOMPARE(runWholeSetup(source, other, "Tweede"), QString("page 5\n"));
+        QCOMPARE(readFile(users), (z.target() + "\n" + other + "\n").toUtf8());
+        const TreeState theirs = treeState(other);
+
+        z.dialogs.answer(MsgAnswer::Yes, Exit, "Setup afsluiten");
+        z.s().Command1[2]->click();
+        VERIFY_DIALOGS(z.dialogs);
+        QVERIFY(!QFileInfo::exists(z.target()));
+        QCOMPARE(readFile(users), (other + "\n").toUtf8());
+        QCOMPARE(readFile(z.box.components() + "/libztshare.so"), readFile(reachable(SHARED_RUNTIME)));
+        QCOMPARE(readFile(z.box.components() + "/libztshare.so.version"), readFile(reachable(SHARED_RUNTIME_VERSION)));
+        QCOMPARE(treeState(other), theirs);
+    }
+
     // Annuleren while a component hangs in its registration: Ja stops the loop over the components
     // there, and an older component after it is not replaced.
     void theComponentLoopHearsTheStop()
@@ -847,6 +913,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], SecondSetup) == 0) return secondSetup(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && qstrcmp(argv[1], WholeSetup) == 0)
+        return wholeSetup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestInstallStep tc;
     QTEST_SET_MAIN_SOURCE_PATH
