@@ -689,6 +689,67 @@ private slots:
         QCOMPARE(treeState(other), theirs);
     }
 
+    // Another installation put its entries in this setup's Start-menu folder after the page was left:
+    // at "Installeren" setup asks about it as about an installation elsewhere and keeps to the page,
+    // where another folder can be chosen; once it unpacks, it writes no entry over them and names
+    // them in its box. The other installation's entries stay as they were.
+    void anotherInstallationsMenuEntriesStayItsOwn_data()
+    {
+        QTest::addColumn<bool>("unpacked"); // the other came while this one unpacked
+        QTest::newRow("before Installeren") << false;
+        QTest::newRow("while unpacking") << true;
+    }
+    void anotherInstallationsMenuEntriesStayItsOwn()
+    {
+        QFETCH(bool, unpacked);
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime());
+        const QString other = z.box.home() + "/Tweede", links = z.box.applications() + "/Zandrel Tofmaar";
+        QVERIFY(z.start(source));
+        for (int step = 1; step < 4; ++step) z.next();
+        QCOMPARE(z.s().CurrentStep, 4);
+        if (unpacked) {
+            z.s().CmdInstall->click();
+            z.s().waitForUnpack();
+        }
+        QCOMPARE(runWholeSetup(source, other, "Zandrel Tofmaar"), QString("page 5\n"));
+        const TreeState theirs = treeState(links);
+        QCOMPARE(QDir(links).entryList(QDir::Files).size(), 2);
+
+        if (unpacked) {
+            const QString taken = ": in deze map staan de snelkoppelingen van de installatie in " + other;
+            z.dialogs.answer(MsgAnswer::OK,
+                             "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\nSnelkoppeling maken: " + links
+                                 + "/Zandrel tofmaar.desktop" + taken + "\r\nSnelkoppeling maken: " + links
+                                 + "/Verwijder Zandrel tofmaar.desktop" + taken,
+                             "Setup");
+            QVERIFY(z.waitForInstall());
+            QVERIFY(z.alive());
+            QCOMPARE(z.s().CurrentStep, 5);
+        } else {
+            z.dialogs.answer(MsgAnswer::Yes, otherInstallationQuestion(other, z.target()), "Setup");
+            z.dialogs.answer(MsgAnswer::OK,
+                             "In de menu Start map \"Zandrel Tofmaar\" staan de snelkoppelingen van de installatie in:\r\n      "
+                                 + other + "\r\n\r\nKies een andere menu Start map.",
+                             "Fout");
+            z.s().CmdInstall->click();
+            QVERIFY(z.alive());
+            QCOMPARE(z.s().CurrentStep, 4);
+            QVERIFY(!z.s().installing());
+            QVERIFY(!QFileInfo::exists(z.target() + "/ZanTof"));
+            z.back();
+            z.s().Text1[1]->setText("Eigen");
+            z.next();
+            z.s().CmdInstall->click();
+            QVERIFY(z.waitForInstall());
+            QVERIFY(z.alive());
+            QCOMPARE(z.s().CurrentStep, 5);
+            QCOMPARE(QDir(z.box.applications() + "/Eigen").entryList(QDir::Files).size(), 2);
+        }
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(treeState(links), theirs);
+    }
+
     // Annuleren while a component hangs in its registration: Ja stops the loop over the components
     // there, and an older component after it is not replaced.
     void theComponentLoopHearsTheStop()
