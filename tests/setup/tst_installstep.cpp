@@ -748,6 +748,7 @@ private slots:
         }
         VERIFY_DIALOGS(z.dialogs);
         QCOMPARE(treeState(links), theirs);
+        saveBoxShots(z.dialogs, unpacked ? "setup-box-snelkoppelingen-van-een-ander" : "setup-box-menumap-van-een-ander");
     }
 
     // Annuleren while a component hangs in its registration: Ja stops the loop over the components
