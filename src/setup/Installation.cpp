@@ -235,19 +235,19 @@ QStringList Installation::complete(const QString &menuName)
         registered = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value) && registered;
     if (!registered) failures << "Verwijdergegevens opslaan in " + registryFile();
     if (!noteMadeFolders()) failures << "Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders;
-    if (held) noteBaseFolders();
+    if (const Expected<void> noted = held ? noteBaseFolders() : Expected<void>(); !noted) failures << noted.error();
     return failures;
 }
 
 // The desktop's base folders this run made (for the registry, the menu, the components, or the
-// target itself), so that the last uninst can remove them again. A note that cannot be written is
-// not said: at worst those folders stay, empty, as the desktop's own would.
-void Installation::noteBaseFolders()
+// target itself), so that the last uninst can remove them again. Without the note those folders
+// stay, empty, as the desktop's own would; the box says why.
+Expected<void> Installation::noteBaseFolders()
 {
     QStringList made;
     for (const QString &folder : missingBaseFolders_ + unpacked_.createdFolders + createdFolders_)
         if (isBaseFolder(folder) && QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) made << folder;
-    if (!made.isEmpty()) (void)noteMadeBaseFolders(made);
+    return made.isEmpty() ? Expected<void>() : noteMadeBaseFolders(made);
 }
 
 // The folders this run made above the program folder join those an earlier run noted, so that uninst

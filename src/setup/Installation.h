@@ -102,7 +102,7 @@ private:
     // On the worker, after the unpack.
     void installSystemFiles();
     bool noteMadeFolders();
-    void noteBaseFolders();
+    Expected<void> noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
     QString folder_, listPath_, shortcutFolder_, lockRefusal_;

@@ -869,7 +869,9 @@ private slots:
                          "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\n"
                          "De lijst " + components + "/installations.lst kan niet worden geschreven: U heeft geen "
                          "toestemming om hier te schrijven. (Permission denied)\r\n"
-                         "Kopiëren naar " + components + "/libztshare.so",
+                         "Kopiëren naar " + components + "/libztshare.so\r\n"
+                         "De lijst " + components + "/basefolders.lst kan niet worden geschreven: U heeft geen "
+                         "toestemming om hier te schrijven. (Permission denied)",
                          "Setup");
         QVERIFY(z.install());
         setFolderWritable(components, true);
