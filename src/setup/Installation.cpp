@@ -290,6 +290,13 @@ void Installation::undo()
             for (const QString &file : systemCreated_)
                 for (const QString &path : {file, versionFileOf(file)}) ::unlink(QFile::encodeName(path).constData());
         if (addedUser_) (void)removeComponentUser(folder_);
+        // The folders this run made for the components go while they are held, where they are empty:
+        // a setup that waits for them makes them anew, and finds none gone under its feet.
+        const QString system = GetSystemDir();
+        QStringList madeForComponents;
+        for (const QString &made : createdFolders_)
+            if (made == system || system.startsWith(made + "/")) madeForComponents << made;
+        removeEmptyFolders(madeForComponents);
     }
     leave();
 }
