@@ -7,6 +7,7 @@
 #include "setup/ComponentRegistration.h"
 #include "setup/RegistryStore.h"
 #include "setup/SetupFiles.h"
+#include "setup/SharedPlaces.h"
 #include "setup/ShellLink.h"
 #include "setup/SystemInfo.h"
 #include "platform/RegularFile.h"
@@ -22,6 +23,9 @@
 
 namespace {
 QString errorCode(int result) { return "foutcode " + QString::number(result); }
+
+// A line of the failures that names what failed, then why.
+QString failed(const QString &what, const QString &why) { return what + ": " + QString(why).replace("\r\n", " "); }
 
 // The folder of the Start-menu name ("\\" between its folders) in the applications folder.
 QString menuFolder(const QString &menuName)
@@ -143,13 +147,20 @@ void Installation::installSystemFiles()
     // What kept the runtime from its place, if anything did: the cause that the stop names, rather
     // than the registration that failed because of it.
     QString cause, causeDetail;
-    if (!CreateFolderPath(system, false, createdFolders_)) {
-        failures << "Map aanmaken: " + system;
+    // The components and their list are changed, and the runtime registered, while no other run
+    // changes them: another setup copies nothing over a component being registered, and an uninst
+    // sees this folder on the list before it decides that the components go.
+    SharedPlacesLock shared;
+    if (const Expected<void> held = shared.acquire(true, &createdFolders_); !held) {
+        failures << failed("Map aanmaken: " + system, held.error());
         cause = "de map voor de gedeelde onderdelen kan niet worden aangemaakt";
         causeDetail = system;
+    } else if (const Expected<bool> added = addComponentUser(folder_); !added) {
+        // Listed before any component is copied: uninst leaves the components to the installations listed.
+        failures << added.error();
+    } else {
+        addedUser_ = *added;
     }
-    // Listed before any component is copied: uninst leaves the components to the installations listed.
-    if (!addComponentUser(folder_, addedUser_)) failures << "Lijst van installaties: " + componentUsersFile();
     auto copyWhenNewer = [&](const QString &name) {
         const QString from = source + "SYS/" + name, to = system + "/" + name;
         const bool there = QFileInfo::exists(to);
@@ -187,14 +198,23 @@ QStringList Installation::complete(const QString &menuName)
     failures += systemFailures_;
 
     shortcutFolder_ = menuFolder(menuName);
-    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_)) failures << "Map aanmaken: " + shortcutFolder_;
+    // The menu folder and the note of the base folders are shared with every other installation.
+    SharedPlacesLock shared;
+    const Expected<void> held = shared.acquire(true, &createdFolders_);
+    if (!held) failures << held.error();
+    if (held && !CreateFolderPath(shortcutFolder_, false, createdFolders_)) failures << "Map aanmaken: " + shortcutFolder_;
+    // Another installation's entries there are its own: they are not written over.
+    const QString owner = held ? menuEntriesOwner(shortcutFolder_, folder_) : QString();
     cShellLink link;
     const struct {
         QString file, program;
     } links[] = {{Installed::ProgramLink, Installed::Program}, {Installed::UninstallerLink, Installed::Uninstaller}};
     for (const auto &l : links) {
         const QString file = shortcutFolder_ + "/" + l.file;
-        if (!link.CreateShellLink(file, folder_ + "/" + l.program, folder_, QString(), QString(), 0, QString(), 5))
+        if (!held) continue;
+        if (!owner.isEmpty())
+            failures << failed("Snelkoppeling maken: " + file, "in deze map staan de snelkoppelingen van de installatie in " + owner);
+        else if (!link.CreateShellLink(file, folder_ + "/" + l.program, folder_, QString(), QString(), 0, QString(), 5))
             failures << "Snelkoppeling maken: " + file;
     }
 
@@ -207,19 +227,19 @@ QStringList Installation::complete(const QString &menuName)
         registered = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value) && registered;
     if (!registered) failures << "Verwijdergegevens opslaan in " + registryFile();
     if (!noteMadeFolders()) failures << "Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders;
-    noteBaseFolders();
+    if (const Expected<void> noted = held ? noteBaseFolders() : Expected<void>(); !noted) failures << noted.error();
     return failures;
 }
 
 // The desktop's base folders this run made (for the registry, the menu, the components, or the
-// target itself), so that the last uninst can remove them again. A note that cannot be written is
-// not said: at worst those folders stay, empty, as the desktop's own would.
-void Installation::noteBaseFolders()
+// target itself), so that the last uninst can remove them again. Without the note those folders
+// stay, empty, as the desktop's own would; the box says why.
+Expected<void> Installation::noteBaseFolders()
 {
     QStringList made;
     for (const QString &folder : missingBaseFolders_ + unpacked_.createdFolders + createdFolders_)
         if (isBaseFolder(folder) && QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) made << folder;
-    if (!made.isEmpty()) noteMadeBaseFolders(made);
+    return made.isEmpty() ? Expected<void>() : noteMadeBaseFolders(made);
 }
 
 // The folders this run made above the program folder join those an earlier run noted, so that uninst
@@ -249,13 +269,27 @@ void Installation::leave() { removeMadeFolders(unpacked_.createdFolders + create
 void Installation::undo()
 {
     for (const QString &name : unpacked_.created) ::unlink(QFile::encodeName(folder_ + "/" + name).constData());
-    for (const QString &file : systemCreated_)
-        for (const QString &path : {file, versionFileOf(file)}) ::unlink(QFile::encodeName(path).constData());
     if (!listPath_.isEmpty()) {
         if (earlierList_) writeSetupFile(listPath_, *earlierList_);
         else if (QFileInfo(listPath_).isFile() && !QFileInfo(listPath_).isSymLink()) ::unlink(QFile::encodeName(listPath_).constData());
     }
-    if (addedUser_) removeComponentUser(folder_);
+    // A component this run copied where there was none is another installation's too once that one
+    // is listed (it found the component in place and copied nothing): then it stays. Where the
+    // shared places cannot be held, nothing of them is changed.
+    SharedPlacesLock shared;
+    if (shared.acquire(false) && shared.held()) {
+        if (!otherComponentUser(folder_))
+            for (const QString &file : systemCreated_)
+                for (const QString &path : {file, versionFileOf(file)}) ::unlink(QFile::encodeName(path).constData());
+        if (addedUser_) (void)removeComponentUser(folder_);
+        // The folders this run made for the components go while they are held, where they are empty:
+        // a setup that waits for them makes them anew, and finds none gone under its feet.
+        const QString system = GetSystemDir();
+        QStringList madeForComponents;
+        for (const QString &made : createdFolders_)
+            if (made == system || system.startsWith(made + "/")) madeForComponents << made;
+        removeEmptyFolders(madeForComponents);
+    }
     leave();
 }
 

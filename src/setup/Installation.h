@@ -72,8 +72,9 @@ public:
     InstallationStop failure() const;
 
     // After Unpacked: the menu entries in the Start-menu folder `menuName` ("\" between its folders),
-    // the uninstall entry, the note of the folders made above the program folder and that of the
-    // desktop's base folders made. What failed of the whole run, in the order it was done.
+    // none over another installation's there, the uninstall entry, the note of the folders made above
+    // the program folder and that of the desktop's base folders made. What failed of the whole run,
+    // in the order it was done, each with its cause where it has one.
     QStringList complete(const QString &menuName);
     // The menu entries' folder, once complete() has made it.
     QString shortcutFolder() const { return shortcutFolder_; }
@@ -90,16 +91,17 @@ public:
     void finish();
     // After a stop: lets go of the lock, and removes the folders this run made where they are empty.
     void leave();
-    // What this run put in place goes: the files it unpacked where there were none, the components it
-    // copied where there were none, its file list (an earlier one comes back as it was), its place on
-    // the components' list; then it leaves. A file of an earlier installation that was replaced stays.
+    // What this run put in place goes: the files it unpacked where there were none, its file list (an
+    // earlier one comes back as it was), its place on the components' list, and the components it
+    // copied where there were none unless another installation is listed (which found them in place);
+    // then it leaves. A file of an earlier installation that was replaced stays.
     void undo();
 
 private:
     // On the worker, after the unpack.
     void installSystemFiles();
     bool noteMadeFolders();
-    void noteBaseFolders();
+    Expected<void> noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
     QString folder_, listPath_, shortcutFolder_;

@@ -107,14 +107,12 @@ bool isUsersName(const QString &name)
         || leaf.endsWith(".TEK", Qt::CaseInsensitive);
 }
 
-namespace {
 StagedWrite setupsWrite(const QString &path)
 {
     StagedWrite how;
     how.temporaryPrefix = TemporaryPrefix;
     how.ownPlaceBelow = ownPlaceBase(path);
     return how;
-}
 }
 
 bool writeSetupFile(const QString &path, const QByteArray &bytes)

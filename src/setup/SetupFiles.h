@@ -44,6 +44,9 @@ bool isSetupsOwnName(const QString &entry);
 // Whether a file of that name, in any folder of the installation, is one the program writes for
 // the user: the personal data, the mail log and its lock, projects (*.tof) and drawing files (*.TEK).
 bool isUsersName(const QString &name);
+// How setup's writes go through the one write path (writeStaged): beside the file under a temporary
+// name of that pattern, in a place of its own only.
+StagedWrite setupsWrite(const QString &path);
 // Writes the file whole or not at all (see writeBytes), through a temporary file of that pattern, in
 // a place of its own only (a read-only file there is refused).
 bool writeSetupFile(const QString &path, const QByteArray &bytes);

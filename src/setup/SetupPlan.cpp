@@ -3,6 +3,7 @@
 #include "Installation.h"
 #include "Installed.h"
 #include "RegistryStore.h"
+#include "SharedPlaces.h"
 #include "FolderPaths.h"
 #include "SystemInfo.h"
 #include "Uninstall.h"
@@ -72,4 +73,10 @@ Expected<QString> SetupPlan::startMenuNameOf(const QString &chosen)
     name += Installed::ProductName;
     if (name.startsWith('\\')) name.remove(0, 1);
     return name;
+}
+
+QString SetupPlan::menuFolderOwner(const QString &name, const QString &target)
+{
+    if (startMenuNameRefusal(name)) return {};
+    return menuEntriesOwner(GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(name).replace('\\', '/'), target);
 }

@@ -48,6 +48,9 @@ public:
     // why it gives none: the folder's path inside the menu, "\" between its folders, with the
     // product's folder below it. Only a folder of the menu can hold menu entries.
     static Expected<QString> startMenuNameOf(const QString &chosen);
+    // The installation whose menu entries stand in the folder of the Start-menu name, where it is
+    // another than the one in `target`; "" when there is none. That folder is its own.
+    static QString menuFolderOwner(const QString &name, const QString &target);
 
 private:
     QString formerDirectory_, otherInstallation_;

@@ -146,7 +146,7 @@ bool cShellLink::GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QStr
             if (args.size() >= 4 && args[0] == ShellProgram && args[1] == "-c" && args[2] == ShellStart) args = args.mid(3);
             ExeFile = args.value(0);
             ExeArgs = args.mid(1).join(' ');
-            found = true;
+            found = !ExeFile.isEmpty(); // an entry without a program is none
         } else if (key == "Path") {
             WorkDir = value;
         } else if (key == "Icon") {

@@ -6,6 +6,7 @@
 #include "Installed.h"
 #include "RegistryStore.h"
 #include "SetupFiles.h"
+#include "SharedPlaces.h"
 #include "ShellLink.h"
 #include "SystemInfo.h"
 #include "platform/TextFile.h"
@@ -274,12 +275,20 @@ bool isEmptyFolder(const QString &path)
 }
 
 // A menu folder emptied of our entries goes after the question; so do its emptied parents, up to
-// the applications folder itself, which stays.
+// the applications folder itself, which stays. The question is asked before the shared places are
+// held, so that no other run waits for its answer; what was asked about goes only where it is still
+// empty then (another setup may have put its entries there meanwhile).
 void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QStringList &remains)
 {
     const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
     if (menuFolderOf(folder).isEmpty() || !isEmptyFolder(folder)) return;
-    if (!DeleteFiles(folder, false, question, &remains)) return;
+    if (question && !question(folder)) return;
+    SharedPlacesLock shared;
+    if (const Expected<void> held = shared.acquire(false); !held) {
+        remains << held.error();
+        return;
+    }
+    if (!isEmptyFolder(folder) || !DeleteFiles(folder, false, {}, &remains)) return;
     QStringList parents;
     for (QString up = QFileInfo(folder).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
     removeEmptyFolders(parents);
@@ -371,17 +380,23 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         removeSetupTemporaries(app, Installed::packageFiles());
     }
     // The components go with the last installation that uses them, else this one leaves their list.
-    // Their notes stay until the questions are answered: a second run still finds this the last.
-    QStringList baseFolders;
+    // Both are decided and done while no other run changes the shared places: no line of another's
+    // is lost, and no component goes that an installation listed meanwhile uses. The notes stay until
+    // the questions are answered: a second run still finds this the last.
+    QList<MadeBaseFolder> baseFolders;
     bool last = false;
+    QStringList usersThen;
+    SharedPlacesLock shared;
     if (remains.isEmpty()) {
-        last = lastInstallation(app, entries, entryApp);
-        if (last) {
+        if (const Expected<void> held = shared.acquire(false); !held) {
+            remains << held.error();
+        } else if ((last = lastInstallation(app, entries, entryApp))) {
+            usersThen = readFileList(componentUsersFile()).value_or(QStringList());
             baseFolders = madeBaseFolders();
             removeComponents(names, remains);
             removeSetupTemporaries(GetSystemDir(), {});
-        } else if (!removeComponentUser(app)) {
-            remains << componentUsersFile();
+        } else if (const Expected<void> taken = removeComponentUser(app); !taken) {
+            remains << taken.error();
         }
     }
     // Setup's notes and uninst itself go last, after the entries that start uninst: a folder in the
@@ -405,14 +420,30 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         const QString folder = QFileInfo(e.file).path();
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
+    shared.release(); // no other run waits while a question is open
     if (finished) {
         for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
         if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
-        if (last)
+        // The notes, and an emptied components folder, go while they are held: a setup that waited
+        // for them makes them anew. One that listed itself meanwhile (a line that was not there at
+        // the decision, whether or not its files are in place yet) keeps the notes and the base
+        // folders; this installation only leaves the list then.
+        const auto listedMeanwhile = [&usersThen] {
+            const QStringList now = readFileList(componentUsersFile()).value_or(QStringList());
+            return std::any_of(now.begin(), now.end(), [&usersThen](const QString &user) { return !usersThen.contains(user); });
+        };
+        if (const Expected<void> held = shared.acquire(false); !held) {
+            remains << held.error();
+        } else if (last && listedMeanwhile()) {
+            baseFolders.clear();
+            if (const Expected<void> taken = removeComponentUser(app); !taken) remains << taken.error();
+        } else if (last) {
             for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
                 if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
+        }
         const QString components = GetSystemDir();
-        if (isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
+        if (shared.held() && isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
+        shared.release();
     }
     // Every question answered and every entry gone: now uninst's own.
     if (remains.isEmpty())
@@ -424,7 +455,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         removeEmptyFolders(above);
     }
     lock.release();
-    if (remains.isEmpty()) removeEmptyFolders(baseFolders);
+    if (remains.isEmpty()) removeMadeBaseFolders(baseFolders);
     // Entries behind a link are not removed through it: the link stays, named. No second run can
     // do more, so uninst went all the same.
     if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;

@@ -17,6 +17,18 @@ struct Run {
     QString trouble;    // why a run as nobody could not be made: what it cannot reach; "" when it could
 };
 
+// The environment of a program started with the box spy (the spy itself is preloaded by the caller):
+// offscreen, its boxes logged to `log` and answered from `answers`.
+inline QProcessEnvironment boxSpyEnvironment(const QString &log, const QStringList &answers)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZANTOF_BOXSPY", log);
+    env.insert("ZANTOF_BOXSPY_ANSWERS", answers.join(','));
+    env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    return env;
+}
+
 // With `asNobody` the program runs as nobody (only root can), with a copy of the spy that nobody can
 // reach; the program and its folder must be reachable as they are.
 inline Run runInstalled(const QString &program, const QString &folder, const QStringList &answers, int waitMs,
@@ -24,8 +36,7 @@ inline Run runInstalled(const QString &program, const QString &folder, const QSt
 {
     QTemporaryDir logDir;
     const QString log = logDir.filePath("boxes");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = boxSpyEnvironment(log, answers);
     ReachableCopies copies;
     QString spy = BOX_SPY;
     Run run;
@@ -39,9 +50,6 @@ inline Run runInstalled(const QString &program, const QString &folder, const QSt
     } else {
         env.insert("LD_PRELOAD", spy);
     }
-    env.insert("ZANTOF_BOXSPY", log);
-    env.insert("ZANTOF_BOXSPY_ANSWERS", answers.join(','));
-    env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);

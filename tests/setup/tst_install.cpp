@@ -159,6 +159,16 @@ bool startProgramIn(QProcess &program, const QString &target, bool asNobody = fa
     return program.waitForStarted(10000);
 }
 
+// Whether the process waits for a flock another holds, as the kernel's table of locks says.
+bool waitsForALock(qint64 pid)
+{
+    for (const QString &line : QString::fromUtf8(readFile("/proc/locks")).split('\n')) {
+        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        if (fields.size() > 5 && fields[1] == "->" && fields[2] == "FLOCK" && fields[5] == QString::number(pid)) return true;
+    }
+    return false;
+}
+
 // What `file` says of a program.
 QString fileType(const QString &path)
 {
@@ -408,6 +418,55 @@ private slots:
         QCOMPARE(last.exitCode, 0);
         QCOMPARE(last.boxes, QStringList({confirm(other.folder), folderQuestion(other.links), done(other.folder)}));
         QCOMPARE(sorted(z.box.everything()), clean(z.box, {first, first + "/Project.tof"}));
+    }
+
+    // Two uninsts in two folders at once change the components' list in turn: the second waits while
+    // the first holds the shared places (held there until the second is seen waiting), neither loses
+    // the other's line, and the third installation keeps its line and the components.
+    void twoUninstsTakeTheirLinesInTurn()
+    {
+        Wizard z;
+        const QString first = z.target(), second = z.box.home() + "/Tweede map", third = z.box.home() + "/Derde map";
+        QVERIFY(installPackage(z));
+        QVERIFY(installPackage(z, second, "Tweede", first));
+        QVERIFY(installPackage(z, third, "Derde", second));
+        const QString users = z.box.components() + "/installations.lst";
+        QCOMPARE(readFile(users), (first + "\n" + second + "\n" + third + "\n").toUtf8());
+
+        QTemporaryDir logDir;
+        QProcessEnvironment env = boxSpyEnvironment(logDir.filePath("boxes"), {"Yes", "Yes", "OK"});
+        QProcess held;
+        held.setProcessEnvironment(env);
+        held.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        held.start(UNINST_HELD, {first});
+        QVERIFY(held.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(held.canReadLine() || held.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(held.readLine(), QByteArray("held\n"));
+
+        env.insert("LD_PRELOAD", BOX_SPY);
+        QProcess other;
+        other.setProcessEnvironment(env);
+        other.setWorkingDirectory(second);
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(second + "/uninst");
+        QVERIFY(other.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(waitsForALock(other.processId()) || other.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(other.state() == QProcess::Running, "the second uninst did not wait for the first");
+
+        held.write("\n");
+        QVERIFY(held.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(held.readAll()), QString("result 0\n"));
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(readFile(logDir.filePath("boxes"))).split('\n', Qt::SkipEmptyParts),
+                 QStringList({confirm(second), folderQuestion(z.box.applications() + "/Tweede"), done(second)}));
+
+        QCOMPARE(readFile(users), (third + "\n").toUtf8());
+        QVERIFY(QFile::exists(z.box.components() + "/libztshare.so"));
+        QVERIFY(!QFileInfo::exists(first + "/ZanTof") && !QFileInfo::exists(second + "/ZanTof"));
+        const Run last = runInstalled(third + "/uninst", third, {"Yes", "Yes", "OK"}, 20000);
+        QCOMPARE(last.boxes, QStringList({confirm(third), folderQuestion(z.box.applications() + "/Derde"), done(third)}));
+        QCOMPARE(sorted(z.box.everything()), clean(z.box));
     }
 
     // A sub-folder the uninstaller may not empty, as a user without root's rights: it says what

@@ -94,6 +94,42 @@ int secondSetup(const QString &source)
     return 0;
 }
 
+const char *const WholeSetup = "--whole-setup";
+
+// The test program started again as another setup, into `target` with the Start-menu folder `menu`:
+// through the wizard to its last page. Prints the boxes shown, one a line, then the page it ended on.
+int wholeSetup(const QString &source, const QString &target, const QString &menu)
+{
+    ScriptedDialogs dialogs;
+    Form::setProgramEndHandler([](int code) { std::printf("ended %d\n", code); });
+    setRegistrationProgram(SETUP_PROGRAM);
+    QPointer<SetupFrm> w = new SetupFrm(source);
+    if (!w->load()) return 2;
+    w->show();
+    w->Command1[1]->click();
+    w->Text1[0]->setText(target);
+    w->Command1[1]->click();
+    w->Text1[1]->setText(menu);
+    w->Command1[1]->click();
+    if (w->CurrentStep == 4) w->CmdInstall->click();
+    while (w && w->installing()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (const ShownBox &b : dialogs.shown) std::printf("%s\n", qPrintable(QString(b.prompt).replace("\r\n", "|")));
+    std::printf("page %d\n", w ? w->CurrentStep : -1);
+    std::fflush(stdout);
+    delete w.data();
+    return 0;
+}
+
+// Runs that other setup; what it printed.
+QString runWholeSetup(const QString &source, const QString &target, const QString &menu)
+{
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QCoreApplication::applicationFilePath(), {WholeSetup, source, target, menu});
+    if (!other.waitForFinished(120000)) return "did not end";
+    return QString::fromUtf8(other.readAllStandardOutput());
+}
+
 class TestInstallStep : public QObject {
     Q_OBJECT
 private slots:
@@ -784,6 +820,98 @@ private slots:
         QCOMPARE(treeState(z.box.root()).keys(), before.keys());
     }
 
+    // Two setups into two folders at once: this one copied and registered the shared runtime where
+    // there was none; the other, installed whole meanwhile, found it in place and copied nothing.
+    // Given up ("Annuleren" and Ja, or SIGTERM), this one takes away what it wrote and its line on the
+    // list, but not the runtime, which the other installation uses. (SIGTERM gives it up the same
+    // way, through the same undo.)
+    void aGivenUpSetupLeavesTheRuntimeAnotherUses()
+    {
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime());
+        const QString other = z.box.home() + "/Tweede", users = z.box.components() + "/installations.lst";
+        QVERIFY(z.start(source));
+        QVERIFY(z.startInstall());
+        z.s().waitForUnpack(); // the runtime copied and registered; the unpack's end waits on the queue
+        QVERIFY(QFile::exists(z.box.components() + "/libztshare.so"));
+        QCOMPARE(readFile(users), (z.target() + "\n").toUtf8());
+
+        QCOMPARE(runWholeSetup(source, other, "Tweede"), QString("page 5\n"));
+        QCOMPARE(readFile(users), (z.target() + "\n" + other + "\n").toUtf8());
+        const TreeState theirs = treeState(other);
+
+        z.dialogs.answer(MsgAnswer::Yes, Exit, "Setup afsluiten");
+        z.s().Command1[2]->click();
+        VERIFY_DIALOGS(z.dialogs);
+        QVERIFY(!QFileInfo::exists(z.target()));
+        QCOMPARE(readFile(users), (other + "\n").toUtf8());
+        QCOMPARE(readFile(z.box.components() + "/libztshare.so"), readFile(reachable(SHARED_RUNTIME)));
+        QCOMPARE(readFile(z.box.components() + "/libztshare.so.version"), readFile(reachable(SHARED_RUNTIME_VERSION)));
+        QCOMPARE(treeState(other), theirs);
+    }
+
+    // Another installation put its entries in this setup's Start-menu folder after the page was left:
+    // at "Installeren" setup asks about it as about an installation elsewhere and keeps to the page,
+    // where another folder can be chosen; once it unpacks, it writes no entry over them and names
+    // them in its box. The other installation's entries stay as they were.
+    void anotherInstallationsMenuEntriesStayItsOwn_data()
+    {
+        QTest::addColumn<bool>("unpacked"); // the other came while this one unpacked
+        QTest::newRow("before Installeren") << false;
+        QTest::newRow("while unpacking") << true;
+    }
+    void anotherInstallationsMenuEntriesStayItsOwn()
+    {
+        QFETCH(bool, unpacked);
+        Wizard z;
+        const QString source = sourceWith(z.box, programs() + sharedRuntime());
+        const QString other = z.box.home() + "/Tweede", links = z.box.applications() + "/Zandrel Tofmaar";
+        QVERIFY(z.start(source));
+        for (int step = 1; step < 4; ++step) z.next();
+        QCOMPARE(z.s().CurrentStep, 4);
+        if (unpacked) {
+            z.s().CmdInstall->click();
+            z.s().waitForUnpack();
+        }
+        QCOMPARE(runWholeSetup(source, other, "Zandrel Tofmaar"), QString("page 5\n"));
+        const TreeState theirs = treeState(links);
+        QCOMPARE(QDir(links).entryList(QDir::Files).size(), 2);
+
+        if (unpacked) {
+            const QString taken = ": in deze map staan de snelkoppelingen van de installatie in " + other;
+            z.dialogs.answer(MsgAnswer::OK,
+                             "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\nSnelkoppeling maken: " + links
+                                 + "/Zandrel tofmaar.desktop" + taken + "\r\nSnelkoppeling maken: " + links
+                                 + "/Verwijder Zandrel tofmaar.desktop" + taken,
+                             "Setup");
+            QVERIFY(z.waitForInstall());
+            QVERIFY(z.alive());
+            QCOMPARE(z.s().CurrentStep, 5);
+        } else {
+            z.dialogs.answer(MsgAnswer::Yes, otherInstallationQuestion(other, z.target()), "Setup");
+            z.dialogs.answer(MsgAnswer::OK,
+                             "In de menu Start map \"Zandrel Tofmaar\" staan de snelkoppelingen van de installatie in:\r\n      "
+                                 + other + "\r\n\r\nKies een andere menu Start map.",
+                             "Fout");
+            z.s().CmdInstall->click();
+            QVERIFY(z.alive());
+            QCOMPARE(z.s().CurrentStep, 4);
+            QVERIFY(!z.s().installing());
+            QVERIFY(!QFileInfo::exists(z.target() + "/ZanTof"));
+            z.back();
+            z.s().Text1[1]->setText("Eigen");
+            z.next();
+            z.s().CmdInstall->click();
+            QVERIFY(z.waitForInstall());
+            QVERIFY(z.alive());
+            QCOMPARE(z.s().CurrentStep, 5);
+            QCOMPARE(QDir(z.box.applications() + "/Eigen").entryList(QDir::Files).size(), 2);
+        }
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(treeState(links), theirs);
+        saveBoxShots(z.dialogs, unpacked ? "setup-box-snelkoppelingen-van-een-ander" : "setup-box-menumap-van-een-ander");
+    }
+
     // Annuleren while a component hangs in its registration: Ja stops the loop over the components
     // there, and an older component after it is not replaced.
     void theComponentLoopHearsTheStop()
@@ -1008,6 +1136,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], SecondSetup) == 0) return secondSetup(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && qstrcmp(argv[1], WholeSetup) == 0)
+        return wholeSetup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestInstallStep tc;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -102,6 +102,32 @@ private slots:
         int index = 0, show = 0;
         QVERIFY(!cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show));
     }
+
+    // A file that is there but holds no entry with a program reads as no entry: uninst takes it for
+    // none of an installation's.
+    void aFileWithoutAnEntryIsNone_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("no group") << QByteArray("Exec=/opt/z/ZanTof\n") << false;
+        QTest::newRow("another group") << QByteArray("[Desktop Action nieuw]\nExec=/opt/z/ZanTof\n") << false;
+        QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nType=Application\nName=Zandrel tofmaar\n") << false;
+        QTest::newRow("an empty Exec") << QByteArray("[Desktop Entry]\nType=Application\nExec=\n") << false;
+        QTest::newRow("a program") << QByteArray("[Desktop Entry]\nType=Application\nExec=/opt/z/ZanTof\n") << true;
+    }
+    void aFileWithoutAnEntryIsNone()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, read);
+        Sandbox box;
+        const QString entry = box.applications() + "/Zandrel tofmaar.desktop";
+        writeFile(entry, contents);
+        QString exe, dir, args, icon;
+        int index = 0, show = 0;
+        QCOMPARE(cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show), read);
+        if (read) QCOMPARE(exe, QString("/opt/z/ZanTof"));
+    }
 };
 
 QTEST_MAIN(TestShellLink)

@@ -337,6 +337,61 @@ private slots:
         QCOMPARE(QFileInfo::exists(other + "/ZanTof"), otherThere);
     }
 
+    // The last uninst removes a base folder noted beside the components only when it is the very
+    // folder setup made (the device and inode noted) and it is empty: not one the user made again
+    // since, not one behind the user's link, not one that is no base folder of the desktop's, and
+    // nothing on an older line without that note, outside the home folder least of all.
+    void onlyTheBaseFolderSetupMadeGoes_data()
+    {
+        QTest::addColumn<QString>("noted");  // "~" the home folder, "^" the sandbox's root
+        QTest::addColumn<QString>("how");    // "made": with its own device and inode, "other": another folder's, "bare": none
+        QTest::addColumn<QString>("layout"); // "local link": ~/.local a link of the user's; "config outside": XDG_CONFIG_HOME in ^
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("made by setup") << "~/.local/share/applications" << "made" << "" << true;
+        QTest::newRow("an older line") << "~/.local/share/applications" << "bare" << "" << false;
+        QTest::newRow("made again since") << "~/.local/share/applications" << "other" << "" << false;
+        QTest::newRow("behind the user's link") << "~/.local/share/applications" << "made" << "local link" << false;
+        QTest::newRow("no base folder") << "~/Eigen" << "made" << "" << false;
+        QTest::newRow("outside the home, made by setup") << "^/elders/config" << "made" << "config outside" << true;
+        QTest::newRow("outside the home, an older line") << "^/elders/config" << "bare" << "config outside" << false;
+        QTest::newRow("outside the home, made again since") << "^/elders/config" << "other" << "config outside" << false;
+    }
+    void onlyTheBaseFolderSetupMadeGoes()
+    {
+        QFETCH(QString, noted);
+        QFETCH(QString, how);
+        QFETCH(QString, layout);
+        QFETCH(bool, gone);
+        InstalledFolder i;
+        noted.replace("~", i.box.home()).replace("^", i.box.root());
+        QDir().mkpath(i.box.home() + "/Eigen");
+        if (layout == "local link") {
+            QDir().mkpath(i.box.root() + "/elders");
+            QVERIFY(QDir().rename(i.box.home() + "/.local", i.box.root() + "/elders/.local"));
+            QVERIFY(QFile::link(i.box.root() + "/elders/.local", i.box.home() + "/.local"));
+        }
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        if (layout == "config outside") {
+            QDir().mkpath(i.box.root() + "/elders/config");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(i.box.root() + "/elders/config"));
+        }
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(how == "other" ? i.box.config() : noted).constData(), &st), 0);
+        const QString identity = QString::number(quint64(st.st_dev)) + ":" + QString::number(quint64(st.st_ino)) + " ";
+        writeFile(i.box.components() + "/basefolders.lst", ((how == "bare" ? QString() : identity) + noted + "\n").toUtf8());
+
+        ScriptedDialogs d;
+        d.answer(MsgAnswer::Yes, confirm(i.app), Title).answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
+        d.answer(MsgAnswer::OK, done(i.app), Title);
+        Uninst::Main(i.app);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        VERIFY_DIALOGS(d);
+        QCOMPARE(!QFileInfo::exists(noted), gone);
+        QVERIFY(!QFileInfo::exists(i.box.components()));
+        if (layout == "local link") QVERIFY(QFileInfo(i.box.home() + "/.local").isSymLink());
+    }
+
+
     // A registry file that cannot be read is no store of ours to write: it stays as it was, the
     // installation goes all the same.
     void anUnreadableRegistryStaysAsItWas()
@@ -550,7 +605,12 @@ private slots:
         const QStringList before = i.left();
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
-        d.answer(MsgAnswer::OK, notDone(i.app) + (list == "own" ? "uninst.lst" : path) + "\r\n\r\n" + RunAgain, Title);
+        // The components' list is named with why it cannot be read.
+        const QString why = what == "folder" ? "Is a directory" : what == "fifo" ? "Dit is geen gewoon bestand" : "Het bestand is groter dan 64 MB";
+        d.answer(MsgAnswer::OK,
+                 notDone(i.app) + (list == "own" ? "uninst.lst" : "De lijst " + path + " kan niet worden gelezen (" + why + ").")
+                     + "\r\n\r\n" + RunAgain,
+                 Title);
         QVERIFY(endsWithin(list == "own" ? 1000 : 30000, [&] { Uninst::Main(i.app); }));
         VERIFY_DIALOGS(d);
         if (list == "own") QCOMPARE(i.left(), before);
@@ -560,6 +620,31 @@ private slots:
                  list == "own" ? QStringList({Installed::UninstallerLink, Installed::ProgramLink}) : QStringList{Installed::UninstallerLink});
         QVERIFY(regKeyExists(HKEY_CURRENT_USER, Installed::UninstallKey));
         QVERIFY(QFile::exists(i.box.components() + "/libztshare.so"));
+    }
+
+    // The components' list that cannot be written (their folder read-only, as a user whose rights
+    // count) is named with the cause, and uninst stays for a second run; the other installation
+    // keeps its line and the components.
+    void aComponentsListThatCannotBeWrittenIsNamedWithItsCause()
+    {
+        RUN_AS_UNPRIVILEGED_USER();
+        InstalledFolder i;
+        const QString other = i.box.root() + "/elders/Zandrel Tofmaar", list = i.box.components() + "/installations.lst";
+        writeFile(other + "/ZanTof", "x");
+        writeFile(list, (i.app + "\n" + other + "\n").toUtf8());
+        QVERIFY(setFolderWritable(i.box.components(), false));
+        ScriptedDialogs d;
+        d.answer(MsgAnswer::Yes, confirm(i.app), Title);
+        d.answer(MsgAnswer::OK,
+                 notDone(i.app) + "De lijst " + list + " kan niet worden geschreven: U heeft geen toestemming om hier te "
+                                  "schrijven. (Permission denied)\r\n\r\n" + RunAgain,
+                 Title);
+        Uninst::Main(i.app);
+        setFolderWritable(i.box.components(), true);
+        VERIFY_DIALOGS(d);
+        QCOMPARE(readFile(list), (i.app + "\n" + other + "\n").toUtf8());
+        QVERIFY(QFile::exists(i.box.components() + "/libztshare.so"));
+        QVERIFY(QFile::exists(i.app + "/uninst"));
     }
 
     // A link where a file of the package or the entry's menu folder belongs: nothing is removed

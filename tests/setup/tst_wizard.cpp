@@ -867,8 +867,11 @@ private slots:
         QVERIFY(z.start(source));
         z.dialogs.answer(MsgAnswer::OK,
                          "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\n"
-                         "Lijst van installaties: " + components + "/installations.lst\r\n"
-                         "Kopiëren naar " + components + "/libztshare.so",
+                         "De lijst " + components + "/installations.lst kan niet worden geschreven: U heeft geen "
+                         "toestemming om hier te schrijven. (Permission denied)\r\n"
+                         "Kopiëren naar " + components + "/libztshare.so\r\n"
+                         "De lijst " + components + "/basefolders.lst kan niet worden geschreven: U heeft geen "
+                         "toestemming om hier te schrijven. (Permission denied)",
                          "Setup");
         QVERIFY(z.install());
         setFolderWritable(components, true);

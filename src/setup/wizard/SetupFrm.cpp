@@ -391,14 +391,13 @@ bool SetupFrm::ValidateStep()
             Text1[1]->setText(name);
         }
         const Refusal refusal = plan_.startMenuRefusal(name);
-        if (refusal) {
-            showRefusal(refusal.message());
-            Text1[1]->setFocus();
-        }
+        if (refusal) showRefusal(refusal.message());
+        const bool free = !refusal && menuFolderFree(name);
+        if (!free) Text1[1]->setFocus();
         MessageText = "Doelmap: " + CRLF + "      " + Text1[0]->text() + CRLF + CRLF + "Menu Start map: " + CRLF + "      "
                     + Text1[1]->text();
         Summary->setPlainText(shown(MessageText));
-        return !refusal;
+        return free;
     }
     return true;
 }
@@ -414,6 +413,21 @@ bool SetupFrm::confirmOtherInstallation(const QString &folder)
         return false;
     plan_.setOtherInstallation(other);
     return true;
+}
+
+bool SetupFrm::menuFolderFree(const QString &name)
+{
+    const QString owner = SetupPlan::menuFolderOwner(name, target());
+    if (owner.isEmpty()) return true;
+    if (!isSameFolder(owner, plan_.otherInstallation())) {
+        if (MsgBox(SetupFrmText::InstalledElsewhere(owner, target()),
+                   MsgStyle::Question | MsgStyle::YesNo | MsgStyle::DefaultButton2, SetupFrmText::AppTitle)
+            == MsgAnswer::No)
+            return false;
+        plan_.setOtherInstallation(owner);
+    }
+    showRefusal(SetupText::MenuFolderTaken(name, owner));
+    return false;
 }
 
 void SetupFrm::CmdBrowse_Click(int index)
@@ -482,6 +496,8 @@ void SetupFrm::CmdInstall_Click()
 {
     if (run_ != Run::Choosing) return;
     const QString folder = target();
+    // Another installation may have put its entries in the menu folder since its page was left.
+    if (!menuFolderFree(Text1[1]->text())) return;
     // Another setup or uninst at work in this folder, the program open there, or a place of setup's
     // that is not its own: nothing is written, the page stays.
     if (const Refusal locked = installation_.lock(folder); locked.refused()) {

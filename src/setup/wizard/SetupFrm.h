@@ -113,6 +113,10 @@ private:
     void showStep();
     QPushButton *defaultButton() const;
     bool confirmOtherInstallation(const QString &folder);
+    // Whether the Start-menu folder `name` holds no other installation's entries; where it does, the
+    // user is asked about that installation as about one named by the uninstall entry, and the
+    // folder is refused as its own.
+    bool menuFolderFree(const QString &name);
     void refuse(const QString &text);
     QString target() const;
     // Says why the installation stopped, offers to undo what it wrote, and ends the program.
