@@ -31,7 +31,7 @@ QList<ShapeLayout> build()
         }
         s.widthText = in.widthText;
         s.heightText = in.heightText;
-        for (const QString &i : ShapeTable::text(in.lessRight).split(',', Qt::SkipEmptyParts)) s.rowLLessRight << i.toInt();
+        for (const QString &i : ShapeTable::text(in.lessRight).split(',', Qt::SkipEmptyParts)) s.lGivesUpR << i.toInt();
         s.upperSectionWhenNew = in.upperSectionWhenNew;
         out << s;
     }
@@ -75,7 +75,7 @@ QPoint ShapeLayout::inputPosition(int row, int i) const
 {
     if (row < 0 || row >= RowCount || i < 0 || i >= shown(row)) return {};
     const RowPlacement &p = rows[row];
-    return row == RowB ? QPoint(p.along[i], p.common) : QPoint(p.common, p.along[i]);
+    return row == ClearSizeRow::B ? QPoint(p.along[i], p.common) : QPoint(p.common, p.along[i]);
 }
 
 int ShapeLayout::variantButton() const

@@ -12,12 +12,10 @@
 #include <array>
 
 namespace ClearSizeLayout {
-enum Row { RowL = 0, RowB = 1, RowR = 2, RowM = 3 };
 constexpr int RowCount = ClearSizeSet::RowCount;
-// Inputs per row L, B, R, M: as many as ClearSizeSet's rows hold.
+// Inputs per row (ClearSizeRow): as many as ClearSizeSet's rows hold.
 constexpr std::array<int, RowCount> RowLength = {
-    int(ClearSizeSet::LeftRow{}.size()), int(ClearSizeSet::WidthRow{}.size()), int(ClearSizeSet::RightRow{}.size()),
-    int(ClearSizeSet::MiddleRow{}.size())};
+    int(ClearSizeSet{}.L.size()), int(ClearSizeSet{}.B.size()), int(ClearSizeSet{}.R.size()), int(ClearSizeSet{}.M.size())};
 constexpr int PictureWidth = 450, PictureHeight = 325;
 constexpr int InputWidth = 35, InputHeight = 24;
 
@@ -44,7 +42,7 @@ struct ShapeLayout {
     std::array<RowPlacement, RowCount> rows;
     std::array<MaxFormula, RowCount> maxima;
     QPoint widthText, heightText; // where the overall width (upright) and height (sideways) start
-    QList<int> rowLLessRight;         // R inputs taken off row L's maximum at "Vakvulling"
+    QList<int> lGivesUpR;             // R inputs taken off row L's maximum at "Vakvulling"
     bool upperSectionWhenNew = false; // a new shape starts with UpperSectionHeight 1
 
     int shown(int row) const { return int(rows[row].along.size()); }

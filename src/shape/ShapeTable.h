@@ -28,10 +28,10 @@ namespace ShapeTable {
 struct Sizes {
     int W, H, F, Mu, Tr;
     const ClearSizeSet &in;
-    int L(int i) const { return in.Left[i]; }
-    int B(int i) const { return in.Widths[i]; }
-    int R(int i) const { return in.Right[i]; }
-    int M(int i) const { return in.Middle[i]; }
+    int L(int i) const { return in.L[i]; }
+    int B(int i) const { return in.B[i]; }
+    int R(int i) const { return in.R[i]; }
+    int M(int i) const { return in.M[i]; }
 };
 
 struct ClearSize {

@@ -13,10 +13,10 @@ FrameRecord frame(const QString &code) { return MarkBuilder().shape(code).size(2
 ClearSizeSet distinctInputs()
 {
     ClearSizeSet s;
-    s.Left = {301, 302, 303, 304};
-    s.Widths = {411, 412, 413, 414, 415};
-    s.Right = {521, 522, 523, 524, 525, 526};
-    s.Middle = {631, 632};
+    s.L = {301, 302, 303, 304};
+    s.B = {411, 412, 413, 414, 415};
+    s.R = {521, 522, 523, 524, 525, 526};
+    s.M = {631, 632};
     return s;
 }
 
@@ -183,7 +183,7 @@ void TestCompartments::keepsFillingsWhenNotNew()
     m.Compartments = {filled("DE"), filled("RA")};
     m.CompartmentsCode = m.ShapeCode;
     const Expected<CompartmentBuild> first = BuildCompartments(m, in, false);
-    in.Left[1] = 999;
+    in.L[1] = 999;
     const Expected<CompartmentBuild> second = BuildCompartments(m, in, false);
     QCOMPARE(int(first->mark.UpperSectionHeight), 5);
     QCOMPARE(second->mark, first->mark);
@@ -241,7 +241,7 @@ void TestCompartments::refusesSizesThatCannotBeStored()
     FrameRecord m = frame(code);
     m.MullionThickness = int16(mullion);
     ClearSizeSet in = distinctInputs();
-    in.Right[0] = int16(right0);
+    in.R[0] = int16(right0);
     const Expected<CompartmentBuild> b = BuildCompartments(m, in, true);
     QVERIFY(!b);
     QCOMPARE(b.error(), message);
@@ -268,13 +268,13 @@ void TestCompartments::examples()
     l5.FrameThickness = 60;
     l5.TransomThickness = 50;
     ClearSizeSet in = distinctInputs();
-    in.Left = {100, 200, 500, 300};
+    in.L = {100, 200, 500, 300};
     QCOMPARE(int(BuildCompartments(l5, in, true)->mark.Compartments[2].ClearHeight), 860);
 
     // "M;6": R(1) less the frame member.
     FrameRecord m6 = frame("M;6");
     m6.FrameThickness = 60;
-    in.Right[1] = 800;
+    in.R[1] = 800;
     QCOMPARE(int(BuildCompartments(m6, in, true)->mark.Compartments[1].ClearHeight), 740);
 }
 
