@@ -274,7 +274,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, refused);
         QFETCH(QString, read);
-        const ClearSizeLayout::MaxFormula f = ClearSizeLayout::parseMaxFormula(text);
+        const ClearSizeLayout::MaxFormula f = ClearSizeLayout::parseMaxFormula(text.toStdString());
         QCOMPARE(f.refused, refused);
         FrameRecord mark = MarkBuilder().size(3000, 2000).frameThickness(60);
         if (refused) {

@@ -51,6 +51,8 @@ private slots:
     void everyCodeHasARow();
     void keepsFillingsWhenNotNew();
     void listOfAnotherCodeIsMadeAnew();
+    void upperSectionOfAnySize_data();
+    void upperSectionOfAnySize();
     void refusesSizesThatCannotBeStored_data();
     void refusesSizesThatCannotBeStored();
     void unknownCodeBuildsNothing();
@@ -216,6 +218,50 @@ void TestCompartments::listOfAnotherCodeIsMadeAnew()
     QCOMPARE(sameCount->mark.CompartmentsCode, QString("M;1"));
     // Built now for "M;1": the next build keeps them.
     QVERIFY(!BuildCompartments(sameCount->mark, distinctInputs(), false)->fresh);
+}
+
+// The upper section is the input its code names, whatever the size: a negative one (the window
+// refuses it, a caller may not) is no "none". The mark keeps the size its compartments were built
+// from, so that the upper section, the frame members and the compartments under it fill the height.
+void TestCompartments::upperSectionOfAnySize_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<QList<int>>("under"); // the compartments stacked under it, with two frames and the transoms
+    QTest::addColumn<int>("transoms");
+    auto row = [](const char *code, QList<int> under = {}, int transoms = 0) {
+        for (int upper : {-120, 0, 120})
+            QTest::newRow(qPrintable(QString("%1 %2").arg(code).arg(upper))) << QString(code) << upper << under << transoms;
+    };
+    row("L;4");
+    row("L;5");
+    row("M;4", {1});
+    row("M;5", {0, 2}, 1);
+    row("R;4", {0});
+    row("R;5");
+}
+
+void TestCompartments::upperSectionOfAnySize()
+{
+    QFETCH(QString, code);
+    QFETCH(int, upper);
+    QFETCH(QList<int>, under);
+    QFETCH(int, transoms);
+    FrameRecord m = frame(code);
+    m.UpperSectionHeight = 5;
+    m.Compartments = {filled("DE"), filled("RA"), filled("GL_BU")};
+    m.CompartmentsCode = m.ShapeCode;
+    ClearSizeSet in = distinctInputs();
+    (code.startsWith('L') ? in.L[0] : in.R[0]) = int16(upper);
+    for (const bool fresh : {true, false}) {
+        const Expected<CompartmentBuild> b = BuildCompartments(m, in, fresh);
+        QVERIFY2(b, qPrintable(b.error()));
+        QCOMPARE(int(b->mark.UpperSectionHeight), upper);
+        if (under.isEmpty()) continue;
+        int height = upper + 2 * m.FrameThickness + transoms * m.TransomThickness;
+        for (int i : under) height += b->mark.Compartments[i].ClearHeight;
+        QCOMPARE(height, int(m.Height));
+    }
 }
 
 void TestCompartments::refusesSizesThatCannotBeStored_data()
