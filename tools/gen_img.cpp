@@ -175,12 +175,12 @@ struct Geometry {
 };
 
 const char Scales[] = {'L', 'R', 'M'};
-int rowOf(char scale) { return scale == 'L' ? RowL : scale == 'R' ? RowR : RowM; }
+int rowOf(char scale) { return scale == 'L' ? ClearSizeRow::L : scale == 'R' ? ClearSizeRow::R : ClearSizeRow::M; }
 
 Geometry layOut(const Sketch &sketch, const ShapeLayout &layout)
 {
     Geometry g;
-    const RowPlacement &widths = layout.rows[RowB];
+    const RowPlacement &widths = layout.rows[ClearSizeRow::B];
     if (widths.along.isEmpty()) {
         g.columns << Span{sketch.x0, sketch.x1};
     } else {
@@ -298,7 +298,7 @@ void dimension(QPainter &p, bool horizontal, int at, int from, int to)
 void drawDimensions(QPainter &p, const ShapeLayout &layout, const Geometry &g, const QRect &outer)
 {
     p.setPen(QPen(Dimension, 0));
-    const RowPlacement &widths = layout.rows[RowB];
+    const RowPlacement &widths = layout.rows[ClearSizeRow::B];
     if (!widths.along.isEmpty()) {
         const int y = widths.common + InputHeight / 2;
         for (int j = 0; j < widths.along.size(); ++j) {

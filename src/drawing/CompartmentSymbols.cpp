@@ -115,15 +115,15 @@ void CompartmentSymbols::DrawGrilles(SymbolContext &s)
 {
     const CompartmentRecord &c = s.c;
     const int X = c.PosX, Y = c.PosY;
-    const int T = s.mark.FrameThickness;
+    const int F = s.mark.FrameThickness;
     const QColor back = tools_.canvas().state().BackColor;
     for (int k = 0; k < c.Parts.size(); ++k) {
         const CompartmentPartRecord &p = c.Parts[k];
         const int x1 = X + p.PartX, x2 = x1 + p.PartWidth, Yp = Y + p.PartY;
         // The strip in the frame member above, where a glazing's slots sit. A loose window or door
         // has no member: its outline runs there, and stays.
-        if (T > 0) {
-            const int y1 = std::max(0, cint(Y - T / 2.0 - 15));
+        if (F > 0) {
+            const int y1 = std::max(0, cint(Y - F / 2.0 - 15));
             tools_.FillBoxMm(x1, y1, x2, y1 + 30, FillStyles::Solid, back);
         }
 
@@ -131,7 +131,7 @@ void CompartmentSymbols::DrawGrilles(SymbolContext &s)
         if (g.isEmpty()) continue;
         if (slotted(g)) {
             // In the middle of the sash's top rail, or of the frame member above a glazing.
-            const int ys = c.FillType != FillTypes::Glass ? cint(Y + p.PartY / 2.0 - 5) : cint(Y - T / 2.0 - 5);
+            const int ys = c.FillType != FillTypes::Glass ? cint(Y + p.PartY / 2.0 - 5) : cint(Y - F / 2.0 - 5);
             const int PW = p.PartWidth;
             if (g == QLatin1String("1")) {
                 tools_.DrawBoxMm(cint(x1 + PW / 3.0), ys, cint(x1 + 2 * PW / 3.0), ys + 10);

@@ -197,9 +197,9 @@ QString drawingExportText(const ProjectState &state)
     const QLatin1StringView sep(";");
     w << DrawingFileTag;
     w.endLine();
-    constexpr int LastHeaderField = LastPersonalField - 1; // the mail server stays out
-    for (int i = FirstPersonalField; i <= LastHeaderField; ++i) {
-        w.text(personal.field(i));
+    for (const PersonalField &f : PersonalFields) {
+        if (!f.goesTo.drawingHeader) continue;
+        w.text(personal.*f.member);
         w.endLine();
     }
     w.endLine();

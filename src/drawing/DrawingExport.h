@@ -23,7 +23,8 @@ QString exportOpening(const CompartmentRecord &c);
 // One compartment line; `number` is the 1-based compartment number.
 QString exportCompartmentLine(const CompartmentRecord &c, int number);
 
-// The text of the file, every line ended by CR LF; its head is the project's personal data.
+// The text of the file, every line ended by CR LF; its head is the personal fields the table marks
+// for it (PersonalData.h).
 QString drawingExportText(const ProjectState &state);
 // Every line of the file, without line ends.
 QStringList drawingExportLines(const ProjectState &state);

@@ -13,9 +13,9 @@ FrameInputs FrameInputs::of(const FrameRecord &mark, const std::optional<ShapeWi
     FrameInputs f;
     f.W = mark.Width;
     f.H = mark.Height;
-    f.T = mark.FrameThickness;
-    f.S = mark.MullionThickness;
-    f.D = mark.TransomThickness;
+    f.F = mark.FrameThickness;
+    f.Mu = mark.MullionThickness;
+    f.Tr = mark.TransomThickness;
     f.U = mark.UpperSectionHeight;
     const qsizetype n = std::min<qsizetype>(mark.Compartments.size(), MaxShapeCompartments);
     for (qsizetype i = 0; i < n; ++i) {
@@ -28,12 +28,12 @@ FrameInputs FrameInputs::of(const FrameRecord &mark, const std::optional<ShapeWi
 
 void FrameGeometry::outer(const FrameInputs &f)
 {
-    const auto &[W, H, T, S, D, U, cw, ch, inputs] = f;
-    box(0, 0, W, T);
-    box(0, T, T, H - T);
-    box(W - T, T, W, H - T);
-    box(0, H - T, W, H);
-    sill = {0, H - T, W, H, true};
+    const auto &[W, H, F, Mu, Tr, U, cw, ch, inputs] = f;
+    box(0, 0, W, F);
+    box(0, F, F, H - F);
+    box(W - F, F, W, H - F);
+    box(0, H - F, W, H);
+    sill = {0, H - F, W, H, true};
 }
 
 namespace {

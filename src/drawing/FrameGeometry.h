@@ -33,11 +33,11 @@ struct SillRect {
 
 constexpr int MaxShapeCompartments = ShapeCodes::MaxCompartments;
 
-// What a geometry function reads of the mark: W, H, T (frame), S (mullion), D (transom),
+// What a geometry function reads of the mark: W, H, F (frame), Mu (mullion), Tr (transom),
 // U (upper section), the clear width and height of each compartment, and the shape window's
 // width inputs for the shapes that read them.
 struct FrameInputs {
-    int W = 0, H = 0, T = 0, S = 0, D = 0, U = 0;
+    int W = 0, H = 0, F = 0, Mu = 0, Tr = 0, U = 0;
     std::array<int, MaxShapeCompartments> cw{};
     std::array<int, MaxShapeCompartments> ch{};
     std::optional<ShapeWidths> inputs;

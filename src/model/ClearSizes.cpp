@@ -54,8 +54,8 @@ ClearSizeSet projectClearSizes(const ShapeWindowScratch &scratch)
 
 void setProjectClearSizes(ShapeWindowScratch &scratch, const ClearSizeSet &sizes)
 {
-    scratch.ClearHeightsLeft = sizes.Left;
-    scratch.ClearWidths = sizes.Widths;
-    scratch.ClearHeightsRight = sizes.Right;
-    scratch.ClearHeightsMiddle = sizes.Middle;
+    scratch.ClearHeightsLeft = sizes.L;
+    scratch.ClearWidths = sizes.B;
+    scratch.ClearHeightsRight = sizes.R;
+    scratch.ClearHeightsMiddle = sizes.M;
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -35,32 +37,56 @@ struct PersonalData {
     bool operator==(const PersonalData &) const = default;
 };
 
+// Where a personal field goes. The main screen numbers its fields by row, and PersGeg.Txt and the
+// project file keep one line a row: every field is in all three (checked below), so that none moves
+// the fields after it. The drawing file's header, for the factory, takes the fields marked for it.
+// The quotation mail names the fields it uses (its sender, its text, the server it goes through):
+// they are marked here, and its test holds the marks to what it sends.
+struct PersonalFieldPlaces {
+    bool screen = false, persGegTxt = false, projectFile = false, drawingHeader = false, mail = false;
+};
+
 // One row per personal field, in the order of the main screen (fields 2 to 12), PersGeg.Txt and the
 // project file. The label names the field on the screen and heads its help balloon.
 struct PersonalField {
     QString PersonalData::*member;
     const char *label;
     const char *balloon;
+    PersonalFieldPlaces goesTo;
 };
 inline constexpr PersonalField PersonalFields[] = {
-    {&PersonalData::CustomerNumber, "Klantnummer", "Hier kunt u uw klantnummer opgeven. (Indien bekend)"},
-    {&PersonalData::Company, "Bedrijfsnaam", "Hier geeft u uw bedrijfsnaam op."},
-    {&PersonalData::Contact, "Contactpersoon", "Hier geeft u uw eigen naam op."},
-    {&PersonalData::Address, "Adres", "Hier geeft u uw adres op."},
-    {&PersonalData::Postcode, "Postcode", "Hier geeft u uw postcode op."},
-    {&PersonalData::Town, "Woonplaats", "Hier geeft u uw woonplaats op."},
-    {&PersonalData::Telephone, "Telefoon", "Hier geeft u uw telefoonnummer op."},
-    {&PersonalData::Fax, "Fax", "Hier geeft u uw faxnummer op."},
+    {&PersonalData::CustomerNumber, "Klantnummer", "Hier kunt u uw klantnummer opgeven. (Indien bekend)",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true}},
+    {&PersonalData::Company, "Bedrijfsnaam", "Hier geeft u uw bedrijfsnaam op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
+    {&PersonalData::Contact, "Contactpersoon", "Hier geeft u uw eigen naam op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
+    {&PersonalData::Address, "Adres", "Hier geeft u uw adres op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
+    {&PersonalData::Postcode, "Postcode", "Hier geeft u uw postcode op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
+    {&PersonalData::Town, "Woonplaats", "Hier geeft u uw woonplaats op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
+    {&PersonalData::Telephone, "Telefoon", "Hier geeft u uw telefoonnummer op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
+    {&PersonalData::Fax, "Fax", "Hier geeft u uw faxnummer op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
     {&PersonalData::ProjectDescription, "Project omschrijving",
-     "Hier kunt u een korte omschrijving van het project opgeven. (Optioneel)"},
-    {&PersonalData::EMail, "E-Mail adres", "Hier geeft u uw e-mail adres op."},
+     "Hier kunt u een korte omschrijving van het project opgeven. (Optioneel)",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true}},
+    {&PersonalData::EMail, "E-Mail adres", "Hier geeft u uw e-mail adres op.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .drawingHeader = true, .mail = true}},
     {&PersonalData::MailServer, "Mail server (smtp)",
      "Hier geeft u de naam van uw mailserver (smtp) op voor de uitgaande mail.\r\n"
-     "Zie uw account gegevens van uw e-mail software bv. Outlook of raadpleeg uw provider gegevens."},
+     "Zie uw account gegevens van uw e-mail software bv. Outlook of raadpleeg uw provider gegevens.",
+     {.screen = true, .persGegTxt = true, .projectFile = true, .mail = true}},
 };
 static_assert(std::size(PersonalFields) == LastPersonalField - FirstPersonalField + 1);
 static_assert(PersonalFields[EMailField - FirstPersonalField].member == &PersonalData::EMail);
 static_assert(PersonalFields[MailServerField - FirstPersonalField].member == &PersonalData::MailServer);
+static_assert(std::all_of(std::begin(PersonalFields), std::end(PersonalFields), [](const PersonalField &f) {
+    return f.goesTo.screen && f.goesTo.persGegTxt && f.goesTo.projectFile;
+}), "a personal field is missing from the screen, PersGeg.Txt or the project file");
 
 // The mail methods the user chooses from; the value is the method's place in the list and the
 // number PersGeg.Txt keeps (-1: none chosen).

@@ -43,16 +43,17 @@ struct CatalogueDefaults {
 
 // What the shape window keeps between its openings: the pending rebuild, the room of each input row,
 // and the clear sizes last accepted or loaded, one set for every mark that has none of its own (the
-// rows of a ClearSizeSet under their own names, which the project file stores).
+// rows L, B, R and M of a ClearSizeSet under the names the project has always given them, which the
+// project file stores).
 struct ShapeWindowScratch {
     bool NewShapePending = false;
     bool ShapeChanged = false;
 
-    ClearSizeSet::LeftRow ClearHeightsLeft{};
-    ClearSizeSet::WidthRow ClearWidths{};
-    ClearSizeSet::RightRow ClearHeightsRight{};
-    ClearSizeSet::MiddleRow ClearHeightsMiddle{};
-    std::array<int16, ClearSizeSet::RowCount> ClearSizeMax{}; // 0 left, 1 widths, 2 right, 3 middle
+    decltype(ClearSizeSet::L) ClearHeightsLeft{};
+    decltype(ClearSizeSet::B) ClearWidths{};
+    decltype(ClearSizeSet::R) ClearHeightsRight{};
+    decltype(ClearSizeSet::M) ClearHeightsMiddle{};
+    std::array<int16, ClearSizeSet::RowCount> ClearSizeMax{}; // by row: ClearSizeRow::L, B, R, M
 };
 
 // The windows' bookkeeping: the form-level count and the two overviews that others wait on.

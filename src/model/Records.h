@@ -12,26 +12,27 @@
 
 using int16 = qint16;
 
-// The 17 clear-size inputs of the shape window: row 0 left heights, 1 widths, 2 right heights,
-// 3 middle heights. Kept per mark and project-wide.
+// The shape window's four rows of clear-size inputs, by the names of its inputs: L the heights on
+// the left, B the widths, R the heights on the right, M the middle heights.
+namespace ClearSizeRow {
+enum : int { L, B, R, M };
+}
+
+// The 17 clear-size inputs of the shape window, row by row. Kept per mark and project-wide.
 struct ClearSizeSet {
-    using LeftRow = std::array<int16, 4>;
-    using WidthRow = std::array<int16, 5>;
-    using RightRow = std::array<int16, 6>;
-    using MiddleRow = std::array<int16, 2>;
-    LeftRow Left{};
-    WidthRow Widths{};
-    RightRow Right{};
-    MiddleRow Middle{};
+    std::array<int16, 4> L{};
+    std::array<int16, 5> B{};
+    std::array<int16, 6> R{};
+    std::array<int16, 2> M{};
 
     static constexpr int RowCount = 4;
     std::span<int16> row(int r)
     {
         switch (r) {
-        case 0: return Left;
-        case 1: return Widths;
-        case 2: return Right;
-        case 3: return Middle;
+        case ClearSizeRow::L: return L;
+        case ClearSizeRow::B: return B;
+        case ClearSizeRow::R: return R;
+        case ClearSizeRow::M: return M;
         }
         return {};
     }

@@ -39,8 +39,8 @@ int rowMaximum(const QString &code, int row, const std::array<int16, 4> &clearSi
     if (row < 0 || row >= ClearSizeLayout::RowCount) return 0;
     int maximum = clearSizeMax[row];
     const ClearSizeLayout::ShapeLayout *layout = ClearSizeLayout::find(code);
-    if (row != ClearSizeLayout::RowL || !layout) return maximum;
-    for (int i : layout->rowLLessRight) maximum -= inputs.Right[i];
+    if (row != ClearSizeRow::L || !layout) return maximum;
+    for (int i : layout->lGivesUpR) maximum -= inputs.R[i];
     return maximum;
 }
 

@@ -20,8 +20,8 @@ ClearSizeSet storedClearSizes(const ProjectState &state, const FrameRecord &mark
 // UpperSectionHeight (0, or 1 for the codes with an upper section).
 void applyShapeLayout(ProjectState &state);
 
-// The room of one row at "Vakvulling": ClearSizeMax, and for row 0 of a few codes less what the
-// right column takes (read from `inputs` as row 2's check left them).
+// The room of one row at "Vakvulling": ClearSizeMax, and for row L of a few codes less what the
+// right column takes (read from `inputs` as row R's check left them).
 int rowMaximum(const QString &code, int row, const std::array<int16, 4> &clearSizeMax, const ClearSizeSet &inputs);
 
 // The shape window's inputs show 0 to 9999. A size beyond that (a frame over ten metres from a
@@ -36,7 +36,7 @@ Refusal checkInputsHold(const QString &code, const ClearSizeSet &sizes);
 // is unless the user changed it.
 ClearSizeSet clearSizesOfInputs(const ClearSizeSet &setByProgram, const ClearSizeSet &shown);
 
-// Checks and completes the shown rows in the order 3, 2, 1, 0. Stops at the first refused row and
+// Checks and completes the shown rows in the order M, R, B, L. Stops at the first refused row and
 // answers its refusal; rows checked before keep their completed values. Refused with nothing to show
 // without a current mark of a known code.
 Refusal checkShapeRows(const ProjectState &state, ClearSizeSet &inputs);

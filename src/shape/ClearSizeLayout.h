@@ -3,6 +3,7 @@
 // where it prints the overall sizes, and how much room each input row has (ClearSizeMax), read from
 // each code's row of ShapeTable.h. Positions are pixels of the shape picture, from the bitmap's
 // top-left corner.
+#include "MaxFormula.h"
 #include "model/ProjectState.h"
 
 #include <QList>
@@ -12,25 +13,12 @@
 #include <array>
 
 namespace ClearSizeLayout {
-enum Row { RowL = 0, RowB = 1, RowR = 2, RowM = 3 };
 constexpr int RowCount = ClearSizeSet::RowCount;
-// Inputs per row L, B, R, M: as many as ClearSizeSet's rows hold.
+// Inputs per row (ClearSizeRow): as many as ClearSizeSet's rows hold.
 constexpr std::array<int, RowCount> RowLength = {
-    int(ClearSizeSet::LeftRow{}.size()), int(ClearSizeSet::WidthRow{}.size()), int(ClearSizeSet::RightRow{}.size()),
-    int(ClearSizeSet::MiddleRow{}.size())};
+    int(ClearSizeSet{}.L.size()), int(ClearSizeSet{}.B.size()), int(ClearSizeSet{}.R.size()), int(ClearSizeSet{}.M.size())};
 constexpr int PictureWidth = 450, PictureHeight = 325;
 constexpr int InputWidth = 35, InputHeight = 24;
-
-// A row's maximum: W, H (or nothing) less multiples of the frame, mullion and transom thickness.
-struct MaxFormula {
-    char base = 0; // 'W', 'H' or 0 for a row without inputs
-    int frames = 0, mullions = 0, transoms = 0;
-    bool refused = false; // the text was no formula: its row reads as leaving no room
-    int value(const FrameRecord &mark) const;
-};
-// "W-2F-Mu", "H-3F", "H-2F-2Tr", ...: W or H, then terms "-" [one digit] "F", "Mu" or "Tr"; ""
-// for a row without inputs. Any other text is refused, so that the table walk sees a mistyped term.
-MaxFormula parseMaxFormula(const QString &text);
 
 // L, R, M: `common` is the left edge and `along` the top edges, top to bottom.
 // B: `common` is the top edge and `along` the left edges, left to right.
@@ -44,7 +32,7 @@ struct ShapeLayout {
     std::array<RowPlacement, RowCount> rows;
     std::array<MaxFormula, RowCount> maxima;
     QPoint widthText, heightText; // where the overall width (upright) and height (sideways) start
-    QList<int> rowLLessRight;         // R inputs taken off row L's maximum at "Vakvulling"
+    QList<int> lGivesUpR;             // R inputs taken off row L's maximum at "Vakvulling"
     bool upperSectionWhenNew = false; // a new shape starts with UpperSectionHeight 1
 
     int shown(int row) const { return int(rows[row].along.size()); }

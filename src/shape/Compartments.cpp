@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace {
 const ShapeTable::Row *rowOf(const QString &code)
 {
@@ -44,8 +46,11 @@ Expected<CompartmentBuild> BuildCompartments(const FrameRecord &mark, const Clea
     const ShapeTable::Row *row = rowOf(mark.ShapeCode);
     if (!row) return Unexpected(unknownShapeMessage(mark.ShapeCode));
     const int count = row->compartments.count;
+    // The input the row names, whatever its value: no size stands for "no upper section".
+    const std::optional<int16> upperSection =
+        row->upperSection ? std::optional(inputs.row(row->upperSection->row)[row->upperSection->index]) : std::nullopt;
     const ShapeTable::Sizes sizes{mark.Width, mark.Height, mark.FrameThickness, mark.MullionThickness,
-                                  mark.TransomThickness, inputs};
+                                  mark.TransomThickness, upperSection.value_or(0), inputs};
     const auto plan = row->compartments.build(sizes);
     for (int i = 0; i < count; ++i) {
         if (const Refusal refusal = checkSize("dagbreedte", i, plan.compartments[i].width)) return Unexpected(refusal.message());
@@ -64,7 +69,7 @@ Expected<CompartmentBuild> BuildCompartments(const FrameRecord &mark, const Clea
     }
     m.StepWidthLeft = int16(plan.stepLeft);
     m.StepWidthRight = int16(plan.stepRight);
-    if (plan.upperSection >= 0) m.UpperSectionHeight = int16(plan.upperSection);
+    if (upperSection) m.UpperSectionHeight = *upperSection;
     for (int i = 0; i < count; ++i) {
         m.Compartments[i].ClearWidth = int16(plan.compartments[i].width);
         m.Compartments[i].ClearHeight = int16(plan.compartments[i].height);

@@ -27,7 +27,7 @@ const QList<ShapeVariant> &ShapeCodes::all()
         for (const ShapeTable::Row &row : ShapeTable::rows) {
             const ShapeTable::Order &order = row.file.order;
             out.append({row.k, row.i, ShapeTable::text(row.code), ShapeTable::text(row.file.factoryCode),
-                        QList<int>(order.index.begin(), order.index.begin() + order.size)});
+                        QList<int>(order.begin(), order.end())});
         }
         return out;
     }();

@@ -1,11 +1,12 @@
 #pragma once
 // Every fact the program keeps of a shape code, one row per code in the order of the buttons: its
 // basic shape and variant button, what the drawing file makes of it, its clear-size inputs with the
-// room of each row and where the overall sizes are printed, and the construction of its compartments,
-// whose number is the length of the list the construction returns. ShapeCodes, ClearSizeLayout and
-// the compartments take their tables from here; the frame geometry (src/drawing) keeps one function
-// per row in the same order, which its table checks when it compiles. A new code is one row here and
-// its geometry there.
+// room of each row and where the overall sizes are printed, its upper section, and the construction
+// of its compartments, whose number is the length of the list the construction returns.
+// ShapeCodes, ClearSizeLayout and the compartments take their tables from here; the frame geometry
+// (src/drawing) keeps one function per row in the same order, which its table checks when it
+// compiles. A new code is one row here and its geometry there.
+#include "MaxFormula.h"
 #include "ShapeCodes.h"
 #include "model/Records.h"
 
@@ -17,40 +18,40 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 namespace ShapeTable {
 
 // What a construction reads: the overall width W and height H, the frame (F), mullion (Mu) and
-// transom (Tr) thickness, and the clear-size inputs by row: L left heights, B widths, R right
-// heights, M middle heights.
+// transom (Tr) thickness, the upper section U (the input the row names; 0 for a code without one),
+// and the clear-size inputs by row: L(i) left heights, B(i) widths, R(i) right heights, M(i) middle
+// heights.
 struct Sizes {
-    int W, H, F, Mu, Tr;
+    int W, H, F, Mu, Tr, U;
     const ClearSizeSet &in;
-    int L(int i) const { return in.Left[i]; }
-    int B(int i) const { return in.Widths[i]; }
-    int R(int i) const { return in.Right[i]; }
-    int M(int i) const { return in.Middle[i]; }
+    int L(int i) const { return in.L[i]; }
+    int B(int i) const { return in.B[i]; }
+    int R(int i) const { return in.R[i]; }
+    int M(int i) const { return in.M[i]; }
 };
 
 struct ClearSize {
     int width = 0, height = 0;
 };
 
-// The compartments' clear sizes by index, and what the code sets besides.
+// The compartments' clear sizes by index, and the step widths the code sets besides.
 template <std::size_t N> struct Plan {
     std::array<ClearSize, N> compartments{};
-    int upperSection = -1; // UpperSectionHeight; -1: the code has no upper section
     int stepLeft = 0, stepRight = 0;
 };
 
 // A plan of as many compartments as the list holds: compartment i is the list's entry i.
-template <std::size_t N> constexpr Plan<N> plan(const ClearSize (&compartments)[N], int upperSection = -1)
+template <std::size_t N> constexpr Plan<N> plan(const ClearSize (&compartments)[N])
 {
     Plan<N> p;
     std::copy(std::begin(compartments), std::end(compartments), p.compartments.begin());
-    p.upperSection = upperSection;
     return p;
 }
 
@@ -69,283 +70,444 @@ template <class Rule> constexpr Construction construction(Rule)
                 const Made made = Rule{}(s);
                 Plan<ShapeCodes::MaxCompartments> out;
                 std::copy(made.compartments.begin(), made.compartments.end(), out.compartments.begin());
-                out.upperSection = made.upperSection;
                 out.stepLeft = made.stepLeft;
                 out.stepRight = made.stepRight;
                 return out;
             }};
 }
 
-// The order in which the drawing file lists a mark's compartments; empty for index order.
-struct Order {
-    std::array<int, ShapeCodes::MaxCompartments> index{};
+// Called only where a row does not compile: its name is the compiler's message.
+inline void listLongerThanItsRoom() {}
+inline void maximumIsNoFormula() {}
+
+// Up to N whole numbers, as many as the row lists.
+template <std::size_t N> struct List {
+    std::array<int, N> at{};
     int size = 0;
-    constexpr Order() = default;
-    constexpr Order(std::initializer_list<int> list)
+    constexpr List() = default;
+    constexpr List(std::initializer_list<int> list)
     {
-        for (int i : list) index[size++] = i;
+        if (list.size() > N) listLongerThanItsRoom();
+        for (int v : list) at[size++] = v;
     }
+    constexpr const int *begin() const { return at.data(); }
+    constexpr const int *end() const { return at.data() + size; }
 };
+
+// The order in which the drawing file lists a mark's compartments; empty for index order.
+using Order = List<ShapeCodes::MaxCompartments>;
 
 // What the drawing file makes of a code.
 struct DrawingFile {
-    std::string_view factoryCode; // the code as the factory knows it; "" for the code itself
+    std::string_view factoryCode = ""; // the code as the factory knows it; "" for the code itself
     Order order{};
 };
 
-// The shape window's clear-size inputs, per row L, B, R, M. A placement is "left; top, top, ..." for
-// a column of heights and "top; left, left, ..." for the widths, in pixels of the shape picture; a
-// maximum is "W-2F-Mu", "H-3F", ...; both "" for a row without inputs.
-struct InputLayout {
-    std::array<std::string_view, ClearSizeSet::RowCount> placements;
-    QPoint widthText, heightText; // where the overall width (upright) and height (sideways) start
-    std::array<std::string_view, ClearSizeSet::RowCount> maxima;
-    std::string_view lessRight = "";  // "0,1": R inputs that row L's room gives up at "Vakvulling"
-    bool upperSectionWhenNew = false; // a new shape starts with UpperSectionHeight 1
+// A row's maximum (ClearSizeMax) as the table writes it: "W-2F-Mu", "H-3F", ... (see MaxFormula.h),
+// read as the row compiles, so that a mistyped term stops the build at its row; none for a row
+// without inputs.
+struct Max {
+    ClearSizeLayout::MaxFormula formula{};
+    constexpr Max() = default;
+    consteval Max(const char *text) : formula(ClearSizeLayout::parseMaxFormula(text))
+    {
+        if (formula.refused) maximumIsNoFormula();
+    }
+};
+
+// A column of N height inputs (rows L, R and M): its left edge and its inputs' top edges, top to
+// bottom, in pixels of the shape picture, and the column's maximum.
+template <std::size_t N> struct Column {
+    int left = 0;
+    List<N> tops{};
+    Max max{};
+};
+
+// The row of width inputs (B): its top edge and its inputs' left edges, left to right.
+struct WidthRow {
+    int top = 0;
+    List<std::tuple_size_v<decltype(ClearSizeSet::B)>> lefts{};
+    Max max{};
+};
+
+// One clear-size input: its row (ClearSizeRow) and its index there.
+struct Input {
+    int row = 0;
+    int index = 0;
 };
 
 struct Row {
-    int k; // basic shape
-    int i; // variant button; -1 for the shapes without variant buttons
+    int k = 0;  // basic shape
+    int i = -1; // variant button; -1 for the shapes without variant buttons
     std::string_view code;
-    DrawingFile file;
-    InputLayout inputs;
-    Construction compartments;
+    DrawingFile file{};
+    // The shape window's clear-size inputs; a row without inputs is left out.
+    Column<std::tuple_size_v<decltype(ClearSizeSet::L)>> L{};
+    WidthRow B{};
+    Column<std::tuple_size_v<decltype(ClearSizeSet::R)>> R{};
+    Column<std::tuple_size_v<decltype(ClearSizeSet::M)>> M{};
+    QPoint widthText{}, heightText{}; // where the overall width (upright) and height (sideways) start
+    List<std::tuple_size_v<decltype(ClearSizeSet::R)>> lGivesUpR{}; // R inputs off row L's maximum at "Vakvulling"
+    // The input the upper section (UpperSectionHeight) is built from; none for a code without one.
+    std::optional<Input> upperSection{};
+    bool upperSectionWhenNew = false; // a new shape starts with UpperSectionHeight 1
+    Construction compartments{};
 };
 
-// A row reads: basic shape, variant button, code, {factory code, export order},
-// {placements L B R M, width text, height text, maxima L B R M[, R inputs off row L, upper section 1
-// when new]}, construction. In a construction h0 is compartment 0's clear height and USH the upper
-// section; both are formed before they are used.
+// In a construction h0 is compartment 0's clear height; it is formed before it is used.
 inline constexpr Row rows[] = {
-    {0, -1, "K", {},
-     {{"", "", "", ""}, {173, 301}, {343, 175}, {"", "", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.W - 2 * s.F, s.H - 2 * s.F}}); })},
-    {1, 0, "K;;1;S", {},
-     {{"", "262; 122, 195", "", ""}, {157, 302}, {343, 180}, {"", "W-2F-Mu", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.H - 2 * s.F}}); })},
-    {1, 1, "K;;1;S;2", {},
-     {{"", "262; 71, 166", "260; 120, 193", ""}, {137, 301}, {345, 180}, {"", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}, {s.B(1), s.R(1)}}); })},
-    {1, 2, "K;;1;S;1", {},
-     {{"70; 120, 193", "262; 180, 272", "", ""}, {214, 301}, {25, 180}, {"H-2F-Tr", "W-2F-Mu", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(0), s.L(1)}}); })},
-    {1, 3, "K;;1;S;1;2", {},
-     {{"60; 120, 193", "262; 132, 206", "284; 112, 185", ""}, {167, 301}, {351, 181},
-      {"H-2F-Tr", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 0, .i = -1, .code = "K",
+     .widthText = {173, 301}, .heightText = {343, 175},
+     .compartments = construction([](const Sizes &s) { return plan({{s.W - 2 * s.F, s.H - 2 * s.F}}); })},
+    {.k = 1, .i = 0, .code = "K;;1;S",
+     .B = {.top = 262, .lefts = {122, 195}, .max = "W-2F-Mu"},
+     .widthText = {157, 302}, .heightText = {343, 180},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.H - 2 * s.F}});
+     })},
+    {.k = 1, .i = 1, .code = "K;;1;S;2",
+     .B = {.top = 262, .lefts = {71, 166}, .max = "W-2F-Mu"},
+     .R = {.left = 260, .tops = {120, 193}, .max = "H-2F-Tr"},
+     .widthText = {137, 301}, .heightText = {345, 180},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}, {s.B(1), s.R(1)}});
+     })},
+    {.k = 1, .i = 2, .code = "K;;1;S;1",
+     .L = {.left = 70, .tops = {120, 193}, .max = "H-2F-Tr"},
+     .B = {.top = 262, .lefts = {180, 272}, .max = "W-2F-Mu"},
+     .widthText = {214, 301}, .heightText = {25, 180},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(0), s.L(1)}});
+     })},
+    {.k = 1, .i = 3, .code = "K;;1;S;1;2",
+     .L = {.left = 60, .tops = {120, 193}, .max = "H-2F-Tr"},
+     .B = {.top = 262, .lefts = {132, 206}, .max = "W-2F-Mu"},
+     .R = {.left = 284, .tops = {112, 185}, .max = "H-2F-Tr"},
+     .widthText = {167, 301}, .heightText = {351, 181},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(0), s.L(1)}, {s.B(1), s.R(1)}});
      })},
-    {2, 0, "K;;2;S", {},
-     {{"", "262; 81, 144, 203", "", ""}, {143, 295}, {345, 177}, {"", "W-2F-2Mu", "", ""}},
-     construction([](const Sizes &s) {
+    {.k = 2, .i = 0, .code = "K;;2;S",
+     .B = {.top = 262, .lefts = {81, 144, 203}, .max = "W-2F-2Mu"},
+     .widthText = {143, 295}, .heightText = {345, 177},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.H - 2 * s.F}, {s.B(2), s.H - 2 * s.F}});
      })},
-    {2, 1, "K;;2;S;D1;D2;D3", {},
-     {{"60; 110, 185", "260; 124, 188, 247", "363; 112, 186", "306; 130, 208"}, {187, 296}, {419, 177},
-      {"H-3F", "W-2F-2Mu", "H-3F", "H-3F"}},
-     construction([](const Sizes &s) {
+    {.k = 2, .i = 1, .code = "K;;2;S;D1;D2;D3",
+     .L = {.left = 60, .tops = {110, 185}, .max = "H-3F"},
+     .B = {.top = 260, .lefts = {124, 188, 247}, .max = "W-2F-2Mu"},
+     .R = {.left = 363, .tops = {112, 186}, .max = "H-3F"},
+     .M = {.left = 306, .tops = {130, 208}, .max = "H-3F"},
+     .widthText = {187, 296}, .heightText = {419, 177},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.M(0)}, {s.B(2), s.R(0)}, {s.B(0), s.L(1)}, {s.B(1), s.M(1)},
                       {s.B(2), s.R(1)}});
      })},
-    {2, 2, "K;;2;S;D2;S2", {},
-     {{"", "260; 110, 157, 200, 247", "310; 114, 190", ""}, {179, 296}, {374, 180}, {"", "W-2F-3Mu", "H-3F", ""}},
-     construction([](const Sizes &s) {
+    {.k = 2, .i = 2, .code = "K;;2;S;D2;S2",
+     .B = {.top = 260, .lefts = {110, 157, 200, 247}, .max = "W-2F-3Mu"},
+     .R = {.left = 310, .tops = {114, 190}, .max = "H-3F"},
+     .widthText = {179, 296}, .heightText = {374, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}, {s.B(2), s.R(0)}, {s.B(3), s.H - 2 * s.F},
                       {s.B(1) + s.Mu + s.B(2), s.R(1)}});
      })},
-    {2, 3, "K;;2;S;D1;D2;D3;S2", {},
-     {{"58; 126, 206", "260; 110, 157, 200, 247", "363; 130, 202", "304; 116, 186"}, {178, 296}, {420, 180},
-      {"H-3F", "W-2F-3Mu", "H-3F", "H-3F"}},
-     construction([](const Sizes &s) {
+    {.k = 2, .i = 3, .code = "K;;2;S;D1;D2;D3;S2",
+     .L = {.left = 58, .tops = {126, 206}, .max = "H-3F"},
+     .B = {.top = 260, .lefts = {110, 157, 200, 247}, .max = "W-2F-3Mu"},
+     .R = {.left = 363, .tops = {130, 202}, .max = "H-3F"},
+     .M = {.left = 304, .tops = {116, 186}, .max = "H-3F"},
+     .widthText = {178, 296}, .heightText = {420, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.M(0)}, {s.B(2), s.M(0)}, {s.B(3), s.R(0)}, {s.B(0), s.L(1)},
                       {s.B(1) + s.Mu + s.B(2), s.M(1)}, {s.B(3), s.R(1)}});
      })},
-    {2, 4, "K;;2;S;D1;D3", {},
-     {{"65; 126, 208", "260; 136, 200, 258", "340; 126, 208", ""}, {198, 296}, {420, 180},
-      {"H-3F", "W-2F-2Mu", "H-3F", ""}},
-     construction([](const Sizes &s) {
+    {.k = 2, .i = 4, .code = "K;;2;S;D1;D3",
+     .L = {.left = 65, .tops = {126, 208}, .max = "H-3F"},
+     .B = {.top = 260, .lefts = {136, 200, 258}, .max = "W-2F-2Mu"},
+     .R = {.left = 340, .tops = {126, 208}, .max = "H-3F"},
+     .widthText = {198, 296}, .heightText = {420, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(2), s.R(0)}, {s.B(0), s.L(1)}, {s.B(2), s.R(1)}});
      })},
-    {3, -1, "K;;3;S", {},
-     {{"", "260; 73, 129, 185, 242", "", ""}, {157, 296}, {345, 180}, {"", "W-2F-3Mu", "", ""}},
-     construction([](const Sizes &s) {
+    {.k = 3, .i = -1, .code = "K;;3;S",
+     .B = {.top = 260, .lefts = {73, 129, 185, 242}, .max = "W-2F-3Mu"},
+     .widthText = {157, 296}, .heightText = {345, 180},
+     .compartments = construction([](const Sizes &s) {
          const int h = s.H - 2 * s.F;
          return plan({{s.B(0), h}, {s.B(1), h}, {s.B(2), h}, {s.B(3), h}});
      })},
-    {4, 0, "L;1", {},
-     {{"15; 130, 200", "260; 81, 144", "", ""}, {113, 300}, {345, 183}, {"H-2F", "W-2F-Mu", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}}); })},
-    {4, 1, "L;2", {},
-     {{"15; 59, 130, 200", "260; 81, 144", "", ""}, {113, 300}, {345, 156}, {"H-2F-Tr", "W-2F-Mu", "", ""}},
-     construction([](const Sizes &s) {
+    {.k = 4, .i = 0, .code = "L;1",
+     .L = {.left = 15, .tops = {130, 200}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {81, 144}, .max = "W-2F-Mu"},
+     .widthText = {113, 300}, .heightText = {345, 183},
+     .compartments = construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}}); })},
+    {.k = 4, .i = 1, .code = "L;2",
+     .L = {.left = 15, .tops = {59, 130, 200}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {81, 144}, .max = "W-2F-Mu"},
+     .widthText = {113, 300}, .heightText = {345, 156},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0) + s.Mu + s.B(1), s.L(0)}, {s.B(0), s.L(1)}, {s.B(1), s.L(1) + s.Tr + s.L(2)}});
      })},
-    {4, 2, "L;4", {"L;1"},
-     {{"15; 48, 130, 200", "260; 81, 144", "", ""}, {113, 300}, {345, 145}, {"H-2F", "W-2F-Mu", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(1)}, {s.B(1), s.L(1) + s.Tr + s.L(2)}}, s.L(0)); })},
-    {4, 3, "L;5", {"L;2"},
-     {{"15; 12, 56, 130, 200", "260; 81, 144", "", ""}, {113, 300}, {345, 135}, {"H-2F-Tr", "W-2F-Mu", "", ""}, "",
-      true},
-     construction([](const Sizes &s) {
-         return plan({{s.B(0) + s.Mu + s.B(1), s.L(1)}, {s.B(0), s.L(2)}, {s.B(1), s.L(2) + s.F + s.L(3)}}, s.L(0));
+    {.k = 4, .i = 2, .code = "L;4", .file = {.factoryCode = "L;1"},
+     .L = {.left = 15, .tops = {48, 130, 200}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {81, 144}, .max = "W-2F-Mu"},
+     .widthText = {113, 300}, .heightText = {345, 145},
+     .upperSection = Input{ClearSizeRow::L, 0},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(1)}, {s.B(1), s.L(1) + s.Tr + s.L(2)}});
      })},
-    {4, 4, "L;6", {},
-     {{"", "260; 81, 144", "210; 56, 160", ""}, {113, 300}, {345, 157}, {"", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0) + s.Mu + s.B(1), s.R(0)}, {s.B(1), s.R(1)}}); })},
-    {4, 5, "L;1;;;D1", {},
-     {{"75; 96, 138, 200", "260; 158, 223", "", ""}, {191, 303}, {20, 182}, {"H-2F-Tr", "W-2F-Mu", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(0), s.L(1)}}); })},
-    {4, 6, "L;1;;;D1;D2", {},
-     {{"75; 100, 140, 208", "260; 150, 213", "280; 100, 180", ""}, {183, 300}, {354, 184},
-      {"H-2F-Tr", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 4, .i = 3, .code = "L;5", .file = {.factoryCode = "L;2"},
+     .L = {.left = 15, .tops = {12, 56, 130, 200}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {81, 144}, .max = "W-2F-Mu"},
+     .widthText = {113, 300}, .heightText = {345, 135},
+     .upperSection = Input{ClearSizeRow::L, 0}, .upperSectionWhenNew = true,
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0) + s.Mu + s.B(1), s.L(1)}, {s.B(0), s.L(2)}, {s.B(1), s.L(2) + s.F + s.L(3)}});
+     })},
+    {.k = 4, .i = 4, .code = "L;6",
+     .B = {.top = 260, .lefts = {81, 144}, .max = "W-2F-Mu"},
+     .R = {.left = 210, .tops = {56, 160}, .max = "H-2F-Tr"},
+     .widthText = {113, 300}, .heightText = {345, 157},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0) + s.Mu + s.B(1), s.R(0)}, {s.B(1), s.R(1)}});
+     })},
+    {.k = 4, .i = 5, .code = "L;1;;;D1",
+     .L = {.left = 75, .tops = {96, 138, 200}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {158, 223}, .max = "W-2F-Mu"},
+     .widthText = {191, 303}, .heightText = {20, 182},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(0), s.L(1)}});
+     })},
+    {.k = 4, .i = 6, .code = "L;1;;;D1;D2",
+     .L = {.left = 75, .tops = {100, 140, 208}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {150, 213}, .max = "W-2F-Mu"},
+     .R = {.left = 280, .tops = {100, 180}, .max = "H-2F-Tr"},
+     .widthText = {183, 300}, .heightText = {354, 184},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(0), s.L(1)}, {s.B(1), s.R(1)}});
      })},
-    {4, 7, "L;1;;;D2", {},
-     {{"75; 125, 204", "260; 156, 220", "285; 108, 190", ""}, {189, 300}, {354, 188},
-      {"H-2F", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(1), s.R(1)}}); })},
-    {4, 8, "L;7", {},
-     {{"0; 120, 206", "260; 55, 100, 144", "", ""}, {97, 300}, {345, 188}, {"H-2F", "W-2F-2Mu", "", ""}},
-     construction([](const Sizes &s) {
+    {.k = 4, .i = 7, .code = "L;1;;;D2",
+     .L = {.left = 75, .tops = {125, 204}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {156, 220}, .max = "W-2F-Mu"},
+     .R = {.left = 285, .tops = {108, 190}, .max = "H-2F-Tr"},
+     .widthText = {189, 300}, .heightText = {354, 188},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(1), s.R(1)}});
+     })},
+    {.k = 4, .i = 8, .code = "L;7",
+     .L = {.left = 0, .tops = {120, 206}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {55, 100, 144}, .max = "W-2F-2Mu"},
+     .widthText = {97, 300}, .heightText = {345, 188},
+     .compartments = construction([](const Sizes &s) {
          auto p = plan({{s.B(0), s.L(0)}, {s.B(2), s.H - 2 * s.F}});
          p.stepLeft = s.B(1);
          return p;
      })},
-    {5, 0, "M;1", {},
-     {{"0; 126, 206", "260; 78, 140, 200", "270; 126, 206", ""}, {139, 300}, {345, 188},
-      {"H-2F", "W-2F-2Mu", "H-2F", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(2), s.R(0)}}); })},
-    {5, 1, "M;2", {},
-     {{"0; 126, 206", "260; 78, 140, 200", "270; 59, 126, 206", ""}, {139, 300}, {345, 158},
-      {"H-2F-Tr", "W-2F-2Mu", "H-2F-Tr", ""}, "0"},
-     construction([](const Sizes &s) {
+    {.k = 5, .i = 0, .code = "M;1",
+     .L = {.left = 0, .tops = {126, 206}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {78, 140, 200}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {126, 206}, .max = "H-2F"},
+     .widthText = {139, 300}, .heightText = {345, 188},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F}, {s.B(2), s.R(0)}});
+     })},
+    {.k = 5, .i = 1, .code = "M;2",
+     .L = {.left = 0, .tops = {126, 206}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {78, 140, 200}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {59, 126, 206}, .max = "H-2F-Tr"},
+     .widthText = {139, 300}, .heightText = {345, 158}, .lGivesUpR = {0},
+     .compartments = construction([](const Sizes &s) {
          const int h0 = s.R(0);
          return plan({{s.W - 2 * s.F, h0}, {s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F - s.Tr - h0}, {s.B(2), s.R(1)}});
      })},
-    {5, 2, "M;4", {},
-     {{"0; 126, 206", "260; 78, 140, 200", "270; 49, 126, 206", ""}, {139, 300}, {345, 150},
-      {"H-2F", "W-2F-2Mu", "H-2F", ""}, "0", true},
-     construction([](const Sizes &s) {
-         const int ush = s.R(0);
-         return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F - ush}, {s.B(2), s.R(1)}}, ush);
+    {.k = 5, .i = 2, .code = "M;4",
+     .L = {.left = 0, .tops = {126, 206}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {78, 140, 200}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {49, 126, 206}, .max = "H-2F"},
+     .widthText = {139, 300}, .heightText = {345, 150}, .lGivesUpR = {0},
+     .upperSection = Input{ClearSizeRow::R, 0}, .upperSectionWhenNew = true,
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F - s.U}, {s.B(2), s.R(1)}});
      })},
-    {5, 3, "M;5", {},
-     {{"0; 126, 206", "260; 78, 140, 200", "270; 16, 57, 126, 206", ""}, {139, 300}, {345, 142},
-      {"H-2F-Tr", "W-2F-2Mu", "H-2F-Tr", ""}, "0,1", true},
-     construction([](const Sizes &s) {
-         const int ush = s.R(0);
+    {.k = 5, .i = 3, .code = "M;5",
+     .L = {.left = 0, .tops = {126, 206}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {78, 140, 200}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {16, 57, 126, 206}, .max = "H-2F-Tr"},
+     .widthText = {139, 300}, .heightText = {345, 142}, .lGivesUpR = {0, 1},
+     .upperSection = Input{ClearSizeRow::R, 0}, .upperSectionWhenNew = true,
+     .compartments = construction([](const Sizes &s) {
          const int h0 = s.R(1);
-         return plan({{s.W - 2 * s.F, h0}, {s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F - s.Tr - h0 - ush},
-                      {s.B(2), s.R(2)}}, ush);
+         return plan({{s.W - 2 * s.F, h0}, {s.B(0), s.L(0)}, {s.B(1), s.H - 2 * s.F - s.Tr - h0 - s.U},
+                      {s.B(2), s.R(2)}});
      })},
-    {5, 4, "M;6", {},
-     {{"", "260; 78, 140, 200", "270; 51, 160", ""}, {139, 300}, {345, 158}, {"", "W-2F", "H-2F", ""}},
-     construction([](const Sizes &s) { return plan({{s.W - 2 * s.F, s.R(0)}, {s.B(1), s.R(1) - s.F}}); })},
-    {5, 5, "M;7", {},
-     {{"0; 126, 206", "260; 50, 95, 140, 185, 230", "280; 126, 200", ""}, {140, 300}, {345, 183},
-      {"H-2F", "W-6F", "H-2F", ""}},
-     construction([](const Sizes &s) {
+    {.k = 5, .i = 4, .code = "M;6",
+     .B = {.top = 260, .lefts = {78, 140, 200}, .max = "W-2F"},
+     .R = {.left = 270, .tops = {51, 160}, .max = "H-2F"},
+     .widthText = {139, 300}, .heightText = {345, 158},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.W - 2 * s.F, s.R(0)}, {s.B(1), s.R(1) - s.F}});
+     })},
+    {.k = 5, .i = 5, .code = "M;7",
+     .L = {.left = 0, .tops = {126, 206}, .max = "H-2F"},
+     .B = {.top = 260, .lefts = {50, 95, 140, 185, 230}, .max = "W-6F"},
+     .R = {.left = 280, .tops = {126, 200}, .max = "H-2F"},
+     .widthText = {140, 300}, .heightText = {345, 183},
+     .compartments = construction([](const Sizes &s) {
          auto p = plan({{s.B(0), s.L(0)}, {s.B(2), s.H - 2 * s.F}, {s.B(4), s.R(0)}});
          p.stepLeft = s.B(1);
          p.stepRight = s.B(3);
          return p;
      })},
-    {6, 0, "R;1", {},
-     {{"", "260; 143, 202", "270; 122, 204", ""}, {170, 300}, {345, 180}, {"", "W-2F-Mu", "H-2F", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}}); })},
-    {6, 1, "R;2", {},
-     {{"", "260; 143, 202", "270; 55, 122, 204", ""}, {170, 300}, {345, 153}, {"", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 6, .i = 0, .code = "R;1",
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {122, 204}, .max = "H-2F"},
+     .widthText = {170, 300}, .heightText = {345, 180},
+     .compartments = construction([](const Sizes &s) { return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}}); })},
+    {.k = 6, .i = 1, .code = "R;2",
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {55, 122, 204}, .max = "H-2F-Tr"},
+     .widthText = {170, 300}, .heightText = {345, 153},
+     .compartments = construction([](const Sizes &s) {
          const int h0 = s.R(0);
          return plan({{s.W - 2 * s.F, h0}, {s.B(0), s.H - 2 * s.F - h0 - s.Tr}, {s.B(1), s.R(1)}});
      })},
-    {6, 2, "R;4", {},
-     {{"", "260; 143, 202", "270; 47, 122, 204", ""}, {170, 300}, {345, 150}, {"", "W-2F-Mu", "H-2F", ""}, "", true},
-     construction([](const Sizes &s) {
-         const int ush = s.R(0);
-         return plan({{s.B(0), s.H - 2 * s.F - ush}, {s.B(1), s.R(1)}}, ush);
+    {.k = 6, .i = 2, .code = "R;4",
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {47, 122, 204}, .max = "H-2F"},
+     .widthText = {170, 300}, .heightText = {345, 150},
+     .upperSection = Input{ClearSizeRow::R, 0}, .upperSectionWhenNew = true,
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.H - 2 * s.F - s.U}, {s.B(1), s.R(1)}});
      })},
-    {6, 3, "R;5", {},
-     {{"", "260; 143, 202", "270; 10, 55, 122, 204", ""}, {170, 300}, {345, 142}, {"", "W-2F-Mu", "H-2F-Tr", ""}, "",
-      true},
-     construction([](const Sizes &s) {
-         return plan({{s.W - 2 * s.F, s.R(1)}, {s.B(0), s.R(2) + s.F + s.R(3)}, {s.B(1), s.R(2)}}, s.R(0));
+    {.k = 6, .i = 3, .code = "R;5",
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {10, 55, 122, 204}, .max = "H-2F-Tr"},
+     .widthText = {170, 300}, .heightText = {345, 142},
+     .upperSection = Input{ClearSizeRow::R, 0}, .upperSectionWhenNew = true,
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.W - 2 * s.F, s.R(1)}, {s.B(0), s.R(2) + s.F + s.R(3)}, {s.B(1), s.R(2)}});
      })},
-    {6, 4, "R;6", {},
-     {{"", "260; 143, 202", "270; 55, 160", ""}, {170, 300}, {345, 153}, {"", "W-2F-Mu", "H-3F", ""}},
-     construction([](const Sizes &s) { return plan({{s.W - 2 * s.F, s.R(0)}, {s.B(0), s.R(1)}}); })},
-    {6, 5, "R;1;;;D1", {},
-     {{"75; 100, 190", "260; 143, 202", "270; 122, 204", ""}, {170, 300}, {350, 186},
-      {"H-2F-Tr", "W-2F-Mu", "H-2F", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(0), s.L(1)}}); })},
-    {6, 6, "R;1;;;D1;D2", {},
-     {{"75; 100, 190", "260; 143, 202", "270; 100, 141, 204", ""}, {170, 300}, {350, 186},
-      {"H-2F-Tr", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 6, .i = 4, .code = "R;6",
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {55, 160}, .max = "H-3F"},
+     .widthText = {170, 300}, .heightText = {345, 153},
+     .compartments = construction([](const Sizes &s) { return plan({{s.W - 2 * s.F, s.R(0)}, {s.B(0), s.R(1)}}); })},
+    {.k = 6, .i = 5, .code = "R;1;;;D1",
+     .L = {.left = 75, .tops = {100, 190}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {122, 204}, .max = "H-2F"},
+     .widthText = {170, 300}, .heightText = {350, 186},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(0), s.L(1)}});
+     })},
+    {.k = 6, .i = 6, .code = "R;1;;;D1;D2",
+     .L = {.left = 75, .tops = {100, 190}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {100, 141, 204}, .max = "H-2F-Tr"},
+     .widthText = {170, 300}, .heightText = {350, 186},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(0), s.L(1)}, {s.B(1), s.R(1)}});
      })},
-    {6, 7, "R;1;;;D2", {},
-     {{"", "260; 143, 202", "270; 100, 141, 204", ""}, {170, 300}, {350, 186}, {"", "W-2F-Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) { return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}, {s.B(1), s.R(1)}}); })},
-    {6, 8, "R;7", {},
-     {{"", "260; 143, 187, 227", "280; 122, 204", ""}, {185, 300}, {345, 186}, {"", "W-4F", "H-2F", ""}},
-     construction([](const Sizes &s) {
+    {.k = 6, .i = 7, .code = "R;1;;;D2",
+     .B = {.top = 260, .lefts = {143, 202}, .max = "W-2F-Mu"},
+     .R = {.left = 270, .tops = {100, 141, 204}, .max = "H-2F-Tr"},
+     .widthText = {170, 300}, .heightText = {350, 186},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.B(0), s.H - 2 * s.F}, {s.B(1), s.R(0)}, {s.B(1), s.R(1)}});
+     })},
+    {.k = 6, .i = 8, .code = "R;7",
+     .B = {.top = 260, .lefts = {143, 187, 227}, .max = "W-4F"},
+     .R = {.left = 280, .tops = {122, 204}, .max = "H-2F"},
+     .widthText = {185, 300}, .heightText = {345, 186},
+     .compartments = construction([](const Sizes &s) {
          auto p = plan({{s.B(0), s.H - 2 * s.F}, {s.B(2), s.R(0)}});
          p.stepRight = s.B(1);
          return p;
      })},
-    {7, 0, "K;;1;D", {},
-     {{"83; 119, 194", "", "", ""}, {200, 295}, {25, 175}, {"H-2F-Tr", "", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.W - 2 * s.F, s.L(0)}, {s.W - 2 * s.F, s.L(1)}}); })},
-    {7, 1, "K;;1;D;S1;S3", {},
-     {{"83; 119, 194", "255; 151, 199, 250", "", ""}, {200, 295}, {25, 175}, {"H-2F-Tr", "W-2F-2Mu", "", ""}},
-     construction([](const Sizes &s) {
+    {.k = 7, .i = 0, .code = "K;;1;D",
+     .L = {.left = 83, .tops = {119, 194}, .max = "H-2F-Tr"},
+     .widthText = {200, 295}, .heightText = {25, 175},
+     .compartments = construction([](const Sizes &s) {
+         return plan({{s.W - 2 * s.F, s.L(0)}, {s.W - 2 * s.F, s.L(1)}});
+     })},
+    {.k = 7, .i = 1, .code = "K;;1;D;S1;S3",
+     .L = {.left = 83, .tops = {119, 194}, .max = "H-2F-Tr"},
+     .B = {.top = 255, .lefts = {151, 199, 250}, .max = "W-2F-2Mu"},
+     .widthText = {200, 295}, .heightText = {25, 175},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.L(0)}, {s.B(2), s.L(0)}, {s.W - 2 * s.F, s.L(1)}});
      })},
-    {7, 2, "K;;1;D;S1;S3;D1;D4", {{}, {0, 2, 3, 4, 5, 1}},
-     {{"68; 94, 138", "255; 122, 171, 221", "285; 95, 140, 191", ""}, {172, 295}, {356, 172},
-      {"H-2F-2Tr", "W-2F-2Mu", "H-2F-2Tr", ""}, "2"},
-     construction([](const Sizes &s) {
+    {.k = 7, .i = 2, .code = "K;;1;D;S1;S3;D1;D4", .file = {.order = {0, 2, 3, 4, 5, 1}},
+     .L = {.left = 68, .tops = {94, 138}, .max = "H-2F-2Tr"},
+     .B = {.top = 255, .lefts = {122, 171, 221}, .max = "W-2F-2Mu"},
+     .R = {.left = 285, .tops = {95, 140, 191}, .max = "H-2F-2Tr"},
+     .widthText = {172, 295}, .heightText = {356, 172}, .lGivesUpR = {2},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.L(0) + s.Tr + s.L(1)}, {s.B(2), s.R(0)}, {s.B(0), s.L(1)},
                       {s.B(2), s.R(1)}, {s.W - 2 * s.F, s.R(2)}});
      })},
-    {8, 0, "K;;1;S;D1;D2;S2", {{}, {0, 1, 3, 4, 2}},
-     {{"55; 104, 180", "260; 117, 168, 211", "270; 116, 192", ""}, {163, 302}, {350, 180},
-      {"H-2F-Tr", "W-2F-2Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 8, .i = 0, .code = "K;;1;S;D1;D2;S2", .file = {.order = {0, 1, 3, 4, 2}},
+     .L = {.left = 55, .tops = {104, 180}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {117, 168, 211}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {116, 192}, .max = "H-2F-Tr"},
+     .widthText = {163, 302}, .heightText = {350, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0)}, {s.B(2), s.R(0)}, {s.B(0), s.L(1)},
                       {s.B(1) + s.Mu + s.B(2), s.R(1)}});
      })},
-    {8, 1, "K;;1;S;D1;S1;D2;S1", {{}, {0, 4, 1, 2, 3}},
-     {{"55; 116, 190", "260; 108, 154, 206", "270; 100, 192", ""}, {163, 302}, {353, 180},
-      {"H-2F-Tr", "W-2F-2Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 8, .i = 1, .code = "K;;1;S;D1;S1;D2;S1", .file = {.order = {0, 4, 1, 2, 3}},
+     .L = {.left = 55, .tops = {116, 190}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {108, 154, 206}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {100, 192}, .max = "H-2F-Tr"},
+     .widthText = {163, 302}, .heightText = {353, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.L(0)}, {s.B(2), s.R(0)}, {s.B(0) + s.Mu + s.B(1), s.L(1)},
                       {s.B(2), s.R(1)}});
      })},
-    {8, 2, "K;;1;S;D1;D2;S2;D5", {{}, {0, 1, 4, 5, 2, 3}},
-     {{"55; 104, 180", "260; 117, 167, 211", "270; 96, 132, 190", ""}, {163, 302}, {350, 180},
-      {"H-2F-Tr", "W-2F-2Mu", "H-2F-2Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 8, .i = 2, .code = "K;;1;S;D1;D2;S2;D5", .file = {.order = {0, 1, 4, 5, 2, 3}},
+     .L = {.left = 55, .tops = {104, 180}, .max = "H-2F-Tr"},
+     .B = {.top = 260, .lefts = {117, 167, 211}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {96, 132, 190}, .max = "H-2F-2Tr"},
+     .widthText = {163, 302}, .heightText = {350, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(1), s.R(0) + s.Tr + s.R(1)}, {s.B(2), s.R(0)}, {s.B(2), s.R(1)},
                       {s.B(0), s.L(1)}, {s.B(1) + s.Mu + s.B(2), s.R(2)}});
      })},
-    {8, 3, "K;;1;S;D1;D2;S1;D1", {{}, {0, 3, 4, 5, 2, 1}},
-     {{"55; 98, 134, 188", "260; 108, 154, 206", "270; 100, 192", ""}, {163, 302}, {353, 180},
-      {"H-2F-2Tr", "W-2F-2Mu", "H-2F-Tr", ""}},
-     construction([](const Sizes &s) {
+    {.k = 8, .i = 3, .code = "K;;1;S;D1;D2;S1;D1", .file = {.order = {0, 3, 4, 5, 2, 1}},
+     .L = {.left = 55, .tops = {98, 134, 188}, .max = "H-2F-2Tr"},
+     .B = {.top = 260, .lefts = {108, 154, 206}, .max = "W-2F-2Mu"},
+     .R = {.left = 270, .tops = {100, 192}, .max = "H-2F-Tr"},
+     .widthText = {163, 302}, .heightText = {353, 180},
+     .compartments = construction([](const Sizes &s) {
          return plan({{s.B(0), s.L(0)}, {s.B(0), s.L(1)}, {s.B(1), s.L(0) + s.Tr + s.L(1)}, {s.B(2), s.R(0)},
                       {s.B(0) + s.Mu + s.B(1), s.L(2)}, {s.B(2), s.R(1)}});
      })},
-    {9, -1, ShapeCodes::LooseCode, {},
-     {{"", "", "", ""}, {173, 301}, {343, 175}, {"", "", "", ""}},
-     construction([](const Sizes &s) { return plan({{s.W, s.H}}); })},
+    {.k = 9, .i = -1, .code = ShapeCodes::LooseCode,
+     .widthText = {173, 301}, .heightText = {343, 175},
+     .compartments = construction([](const Sizes &s) { return plan({{s.W, s.H}}); })},
 };
 inline constexpr int RowCount = int(std::size(rows));
 
 inline QString text(std::string_view latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
+
+// Input row r (ClearSizeRow) of a code, whichever its kind: where its inputs lie and its maximum.
+struct InputRow {
+    int common = 0;             // L, R, M: the left edge; B: the top edge
+    const int *along = nullptr; // L, R, M: the top edges; B: the left edges
+    int count = 0;              // the inputs the code shows
+    ClearSizeLayout::MaxFormula max{};
+};
+
+constexpr InputRow inputRow(const Row &row, int r)
+{
+    switch (r) {
+    case ClearSizeRow::L: return {row.L.left, row.L.tops.begin(), row.L.tops.size, row.L.max.formula};
+    case ClearSizeRow::B: return {row.B.top, row.B.lefts.begin(), row.B.lefts.size, row.B.max.formula};
+    case ClearSizeRow::R: return {row.R.left, row.R.tops.begin(), row.R.tops.size, row.R.max.formula};
+    case ClearSizeRow::M: return {row.M.left, row.M.tops.begin(), row.M.tops.size, row.M.max.formula};
+    }
+    return {};
+}
 
 // The checks the rows must pass to compile.
 namespace Check {
@@ -371,7 +533,7 @@ constexpr bool ordersListEachCompartment()
         if (order.size == 0) continue;
         if (order.size != row.compartments.count) return false;
         for (int c = 0; c < order.size; ++c)
-            if (std::count(order.index.begin(), order.index.begin() + order.size, c) != 1) return false;
+            if (std::count(order.begin(), order.end(), c) != 1) return false;
     }
     return true;
 }
@@ -387,8 +549,40 @@ constexpr bool factoryCodesMatch()
     return true;
 }
 
+// A row with inputs has a maximum, of W for the widths and of H for a column; a row without has none.
+constexpr bool maximaFitTheirRows()
+{
+    for (const Row &row : rows)
+        for (int r = 0; r < ClearSizeSet::RowCount; ++r) {
+            const InputRow in = inputRow(row, r);
+            const char base = in.count == 0 ? 0 : r == ClearSizeRow::B ? 'W' : 'H';
+            if (in.max.base != base) return false;
+        }
+    return true;
+}
+
+// What row L gives up are R inputs the code shows, beside L inputs it shows; the upper section is an
+// input the code shows; a code that starts with an upper section has one.
+constexpr bool namedInputsAreShown()
+{
+    for (const Row &row : rows) {
+        for (int i : row.lGivesUpR)
+            if (i < 0 || i >= row.R.tops.size || row.L.tops.size == 0) return false;
+        if (row.upperSection) {
+            const Input u = *row.upperSection;
+            if (u.row < 0 || u.row >= ClearSizeSet::RowCount || u.index < 0 || u.index >= inputRow(row, u.row).count)
+                return false;
+        } else if (row.upperSectionWhenNew) {
+            return false;
+        }
+    }
+    return true;
+}
+
 static_assert(eachCodeOnce(), "a shape code stands in two rows");
 static_assert(ordersListEachCompartment(), "an export order does not list each compartment once");
 static_assert(factoryCodesMatch(), "a factory code is no code of the same basic shape and compartments");
+static_assert(maximaFitTheirRows(), "a row of inputs has no maximum of its own side, or one without inputs has one");
+static_assert(namedInputsAreShown(), "an input that row L gives up, or an upper section, is not shown");
 }
 }

@@ -59,9 +59,9 @@ private slots:
         FrameInputs f;
         f.W = 3000;
         f.H = 2400;
-        f.T = 60;
-        f.S = 70;
-        f.D = 50;
+        f.F = 60;
+        f.Mu = 70;
+        f.Tr = 50;
         f.cw.fill(300);
         f.ch.fill(400);
         f.inputs = widthInputs;
@@ -274,7 +274,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, refused);
         QFETCH(QString, read);
-        const ClearSizeLayout::MaxFormula f = ClearSizeLayout::parseMaxFormula(text);
+        const ClearSizeLayout::MaxFormula f = ClearSizeLayout::parseMaxFormula(text.toStdString());
         QCOMPARE(f.refused, refused);
         FrameRecord mark = MarkBuilder().size(3000, 2000).frameThickness(60);
         if (refused) {

@@ -672,7 +672,7 @@ void TestCompartmentSymbols::clearVakErasesEveryHingePlaceAndClearsTheFilling()
 void TestCompartmentSymbols::erasingOnThePicture()
 {
     // One pixel per millimetre: 15 twips to the millimetre (the canvas stays within 16 bits). The
-    // frame 1100 x 1500, T 100; the opening (100, 100) 900 x 1300, the left member x 0 to 100.
+    // frame 1100 x 1500, F 100; the opening (100, 100) 900 x 1300, the left member x 0 to 100.
     FrameRecord mark = MarkBuilder().frameThickness(100);
     ImageCanvas canvas(1100 * 15, 1500 * 15);
     DrawTools tools(canvas);

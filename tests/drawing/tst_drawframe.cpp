@@ -1,6 +1,6 @@
 // DrawFrame per shape code on a recording canvas whose size in twips equals the frame's size in
-// mm, so that the scale is 1 and every recorded box reads in frame millimetres. Frame (T = 60),
-// mullion (S = 70) and transom (D = 50) differ, and every compartment has a clear size of its own
+// mm, so that the scale is 1 and every recorded box reads in frame millimetres. Frame (F = 60),
+// mullion (Mu = 70) and transom (Tr = 50) differ, and every compartment has a clear size of its own
 // (cw = 300, 400, ... 900; ch = 210, 310, ... 810), so a member that takes the wrong size shows.
 // The stepped shapes get an upper section U = 120 whether they read it or not, and width inputs
 // B(0) = 800, B(1) = 250 that only "M;6" and "M;7" may read.
@@ -52,7 +52,7 @@ struct SteppedDrawing {
     SillRect sill;
 };
 
-// A stepped frame of 3000 x 2000, T = 60, S = 70, D = 50, U = 120, drawn at scale 1.
+// A stepped frame of 3000 x 2000, F = 60, Mu = 70, Tr = 50, U = 120, drawn at scale 1.
 SteppedDrawing drawStepped(const QString &code, int compartments, const std::optional<ShapeWidths> &inputs)
 {
     ScopedProject project;
@@ -193,8 +193,8 @@ void TestDrawFrame::shapes()
     }
 }
 
-// Sizes: W 3000, H 2000, T 60, S 70, D 50, U 120; cw 300, 400, 500, 600; ch 210, 310, 410, 510;
-// B(0) 800, B(1) 250. H - T = 1940, W - T = 2940.
+// Sizes: W 3000, H 2000, F 60, Mu 70, Tr 50, U 120; cw 300, 400, 500, 600; ch 210, 310, 410, 510;
+// B(0) 800, B(1) 250. H - F = 1940, W - F = 2940.
 void TestDrawFrame::steppedShapes_data()
 {
     QTest::addColumn<QString>("code");
@@ -246,7 +246,7 @@ void TestDrawFrame::steppedShapes_data()
     row("M;2", {top, {0, 60, 60, 630}, {0, 630, 460, 690}, {60, 270, 2940, 320}, {460, 320, 530, 1940},
                 {1030, 320, 1100, 1940}, {2940, 60, 3000, 830}, {2340, 830, 3000, 890}, {460, 1940, 1100, 2000}},
         {{60, 60}, {60, 320}, {530, 320}, {2340, 320}}, {460, 1940, 1100, 2000, true});
-    // The mullions end at U + T + ch1.
+    // The mullions end at U + F + ch1.
     row("M;4", {band, lowTop, {0, 180, 60, 390}, {0, 390, 360, 450}, {360, 180, 430, 490}, {830, 180, 900, 490},
                 {360, 1940, 900, 2000}, {2940, 180, 3000, 590}, {2440, 590, 3000, 650}},
         {{60, 180}, {430, 180}, {900, 180}}, {360, 1940, 900, 2000, true});
@@ -257,7 +257,7 @@ void TestDrawFrame::steppedShapes_data()
     row("M;6", {top, {0, 60, 60, 270}, {360, 60, 420, 270}, {0, 270, 3000, 330}, {800, 330, 870, 1940},
                 {1270, 330, 1340, 1940}, {800, 1940, 1340, 2000}},
         {{60, 60}, {870, 330}}, {800, 1940, 1340, 2000, true});
-    // V = B(1) + T + cw0 + S = 680; the sill is the middle column's bottom member.
+    // V = B(1) + F + cw0 + Mu = 680; the sill is the middle column's bottom member.
     row("M;7", {top, {0, 60, 60, 270}, {360, 60, 430, 270}, {0, 270, 430, 330}, {2370, 60, 2440, 470},
                 {2940, 60, 3000, 470}, {2370, 470, 3000, 530}, {680, 60, 750, 370}, {1150, 60, 1220, 370},
                 {680, 370, 1220, 430}},
@@ -277,11 +277,11 @@ void TestDrawFrame::steppedShapes_data()
     row("R;5", {band, lowTop, {0, 180, 60, 1940}, {0, 1940, 530, 2000}, {460, 440, 530, 1940}, {60, 390, 2940, 440},
                 {2940, 180, 3000, 850}, {2440, 850, 3000, 910}},
         {{60, 180}, {60, 440}, {530, 440}}, {0, 1940, 530, 2000, true});
-    // The step member starts at x = T.
+    // The step member starts at x = F.
     row("R;6", {top, {0, 60, 60, 1940}, {0, 1940, 530, 2000}, {460, 330, 530, 1940}, {2940, 60, 3000, 270},
                 {60, 270, 3000, 330}},
         {{60, 60}, {60, 330}}, {0, 1940, 530, 2000, true});
-    // D-wide mullion; the sill ends one T past compartment 2.
+    // Tr-wide mullion; the sill ends one F past compartment 2.
     row("R;1;;;D1", {top, {0, 60, 60, 1940}, {60, 270, 360, 320}, {0, 1940, 620, 2000}, {360, 60, 410, 1940},
                      {2940, 60, 3000, 370}, {2540, 370, 3000, 430}},
         {{60, 60}, {2540, 60}, {60, 320}}, {0, 1940, 620, 2000, true});

@@ -588,7 +588,7 @@ void TestSubVakken::besideTheRealDrawingWindow()
     AppWindowOpener windows;
     ScopedWindowOpener installed(&windows);
     ProjectState &s = Project();
-    // 1100 x 2300, T 100: two openings side by side, 400 and 530 wide, 2100 high.
+    // 1100 x 2300, F 100: two openings side by side, 400 and 530 wide, 2100 high.
     s.FrameRecords = {drawingMark("K;;1;S", 1100, 2300, 100, {{400, 2100}, {530, 2100}})};
     s.MarkCount = 1;
     s.NewShapePending = true;

@@ -8,6 +8,7 @@
 #include "SenderProject.h"
 #include "TestSupport.h"
 #include "drawing/DrawingExport.h"
+#include "mail/QuotationMail.h"
 #include "mail/QuotationSend.h"
 #include "model/ProjectState.h"
 #include "platform/Clock.h"
@@ -77,6 +78,24 @@ private slots:
         setFixedNow(QDateTime(QDate(2026, 12, 7), QTime(9, 5, 0), Qt::OffsetFromUTC, 3600));
     }
     void cleanup() { setFixedNow(QDateTime()); }
+
+    // The personal fields' table marks the fields the request uses: each of those reaches it (as
+    // sender, address, server or in the text), no other field does.
+    void theRequestTakesTheFieldsMarkedForTheMail()
+    {
+        ScopedProject p;
+        project(p.state(), PersonalData(), 0);
+        for (const PersonalField &f : PersonalFields) {
+            const QString value = QString("<%1>").arg(f.label);
+            p->Personal = PersonalData();
+            p->Personal.*f.member = value;
+            const QuotationMail m = QuotationMail::compose(p.state(), Drawing);
+            const QString request = QStringList{m.From, m.EMailAddress, m.Host, m.RecipAddress, m.Subject, m.NoteText,
+                                                m.Attachment}
+                                        .join('\n');
+            QVERIFY2(request.contains(value) == f.goesTo.mail, f.label);
+        }
+    }
 
     // The project's mail method picks the path: "Outlook" hands the request to sendmail, which
     // relays it, even where the mail-server field names a port nobody listens on. The request is

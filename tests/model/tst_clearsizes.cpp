@@ -165,7 +165,7 @@ void TestClearSizes::perMarkSizesSurviveSaveAndLoad()
 
     // A mark's clear sizes are part of what is compared for the save question.
     QVERIFY(!ProjectChanged(loaded.state()));
-    loaded->FrameRecords[1].ClearSizes->Widths[0] = 6;
+    loaded->FrameRecords[1].ClearSizes->B[0] = 6;
     QVERIFY(ProjectChanged(loaded.state()));
     VERIFY_DIALOGS(dialogs);
 }

@@ -78,16 +78,16 @@ void TestClearSizeEntry::storedSizesPerMark()
     project->ClearWidths = {1, 2, 3, 4, 5};
     FrameRecord own = frame("K;;1;S");
     own.ClearSizes = ClearSizeSet{};
-    own.ClearSizes->Widths = {900, 1000, 0, 0, 0};
-    QCOMPARE(storedClearSizes(project.state(), own).Widths, (std::array<int16, 5>{900, 1000, 0, 0, 0}));
-    QCOMPARE(storedClearSizes(project.state(), frame("K;;1;S")).Widths, (std::array<int16, 5>{1, 2, 3, 4, 5}));
+    own.ClearSizes->B = {900, 1000, 0, 0, 0};
+    QCOMPARE(storedClearSizes(project.state(), own).B, (std::array<int16, 5>{900, 1000, 0, 0, 0}));
+    QCOMPARE(storedClearSizes(project.state(), frame("K;;1;S")).B, (std::array<int16, 5>{1, 2, 3, 4, 5}));
 }
 
 void TestClearSizeEntry::rowZeroLessTheRightColumn()
 {
     const std::array<int16, 4> max{2000, 3000, 4000, 5000};
     ClearSizeSet in;
-    in.Right = {500, 300, 200, 0, 0, 0};
+    in.R = {500, 300, 200, 0, 0, 0};
     QCOMPARE(rowMaximum("M;5", 0, max, in), 1200);
     QCOMPARE(rowMaximum("M;5", 0, max, in), 1200); // the laid-out maximum is never changed
     QCOMPARE(rowMaximum("M;2", 0, max, in), 1500);
@@ -108,15 +108,15 @@ void TestClearSizeEntry::newMarkBuildsAndCopies()
     QCOMPARE(project->ClearSizeMax, (std::array<int16, 4>{1922, 1754, 1922, 0}));
 
     ClearSizeSet in;
-    in.Left = {0, 0, 7, 7};        // hidden L(2), L(3) are copied as they are
-    in.Widths = {400, 0, 400, 0, 0};
+    in.L = {0, 0, 7, 7};        // hidden L(2), L(3) are copied as they are
+    in.B = {400, 0, 400, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
     QVERIFY(!refusal);
     QCOMPARE(refusal.message(), QString());
     // R: 1922 / 3 = 640, 1282 / 2 = 641, 641. L against 1922 - 640 = 1282: 641, 641. B: 400, 954, 400.
-    QCOMPARE(in.Right, (std::array<int16, 6>{640, 641, 641, 0, 0, 0}));
-    QCOMPARE(in.Left, (std::array<int16, 4>{641, 641, 7, 7}));
-    QCOMPARE(in.Widths, (std::array<int16, 5>{400, 954, 400, 0, 0}));
+    QCOMPARE(in.R, (std::array<int16, 6>{640, 641, 641, 0, 0, 0}));
+    QCOMPARE(in.L, (std::array<int16, 4>{641, 641, 7, 7}));
+    QCOMPARE(in.B, (std::array<int16, 5>{400, 954, 400, 0, 0}));
 
     const FrameRecord &m = project->FrameRecords[0];
     QCOMPARE(m.Compartments.size(), 4);
@@ -126,10 +126,10 @@ void TestClearSizeEntry::newMarkBuildsAndCopies()
     QCOMPARE(int(m.Compartments[2].ClearWidth), 954);
     QCOMPARE(int(m.Compartments[2].ClearHeight), 2100 - 134 - 44 - 640);
     QCOMPARE(m.ClearSizes, std::optional<ClearSizeSet>(in));
-    QCOMPARE(project->ClearHeightsLeft, in.Left);
-    QCOMPARE(project->ClearWidths, in.Widths);
-    QCOMPARE(project->ClearHeightsRight, in.Right);
-    QCOMPARE(project->ClearHeightsMiddle, in.Middle);
+    QCOMPARE(project->ClearHeightsLeft, in.L);
+    QCOMPARE(project->ClearWidths, in.B);
+    QCOMPARE(project->ClearHeightsRight, in.R);
+    QCOMPARE(project->ClearHeightsMiddle, in.M);
     QVERIFY(project->NewShapePending);
     VERIFY_DIALOGS(dialogs);
 }
@@ -151,11 +151,11 @@ void TestClearSizeEntry::existingMarkKeepsItsFillings()
 
     // The rows are checked at every press: the last width is completed to W - 2F - Mu = 1810.
     ClearSizeSet in;
-    in.Widths = {800, 900, 0, 0, 0};
+    in.B = {800, 900, 0, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
     QVERIFY(!refusal);
     QCOMPARE(refusal.message(), QString());
-    QCOMPARE(in.Widths[1], int16(1010));
+    QCOMPARE(in.B[1], int16(1010));
     const FrameRecord &m = project->FrameRecords[0];
     QCOMPARE(m.Compartments[0].FillCode, QString("DE"));
     QCOMPARE(m.Compartments[1].FillCode, QString("RA"));
@@ -175,15 +175,15 @@ void TestClearSizeEntry::failedRowStopsWithItsMessage()
     // Row 0 is checked against 1922 - 500 - 300 = 1122.
     const QString expected = Invalid + "De totale opgegeven dagmaat (1200) is groter dan de maximale dagmaat (1122)";
     ClearSizeSet in;
-    in.Left = {600, 600, 0, 0};
-    in.Widths = {500, 0, 500, 0, 0};
-    in.Right = {500, 300, 0, 0, 0, 0};
+    in.L = {600, 600, 0, 0};
+    in.B = {500, 0, 500, 0, 0};
+    in.R = {500, 300, 0, 0, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
     QVERIFY(refusal);
     QCOMPARE(refusal.message(), expected); // the shape window shows it
-    QCOMPARE(in.Right, (std::array<int16, 6>{500, 300, 561, 561, 0, 0}));
-    QCOMPARE(in.Widths, (std::array<int16, 5>{500, 754, 500, 0, 0}));
-    QCOMPARE(in.Left, (std::array<int16, 4>{600, 600, 0, 0}));
+    QCOMPARE(in.R, (std::array<int16, 6>{500, 300, 561, 561, 0, 0}));
+    QCOMPARE(in.B, (std::array<int16, 5>{500, 754, 500, 0, 0}));
+    QCOMPARE(in.L, (std::array<int16, 4>{600, 600, 0, 0}));
     QCOMPARE(project->FrameRecords[0], before);
     QCOMPARE(project->ClearWidths, (std::array<int16, 5>{}));
     VERIFY_DIALOGS(dialogs);
@@ -195,15 +195,15 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
     const QString beyond = "De dagmaten van dit kozijn passen niet in de invoervelden (hoogstens 9999 mm per dagmaat)."
                            "\r\n\r\nHet kozijn wordt hier niet ingedeeld; de maten blijven zoals ze zijn.";
     ClearSizeSet wide;
-    wide.Widths = {14000, 14000, 0, 0, 0};
+    wide.B = {14000, 14000, 0, 0, 0};
     QVERIFY(checkInputsHold("K;;1;S", wide));
     QVERIFY(!checkInputsHold("K", wide)); // a code without width inputs shows none of them
     ClearSizeSet negative;
-    negative.Right[1] = -1;
+    negative.R[1] = -1;
     QVERIFY(checkInputsHold("K;;1;S;2", negative));
     QVERIFY(!checkInputsHold("K;;1;S", negative)); // R(1) is not an input of "K;;1;S"
     ClearSizeSet edge;
-    edge.Widths = {9999, 0, 0, 0, 0};
+    edge.B = {9999, 0, 0, 0, 0};
     QVERIFY(!checkInputsHold("K;;1;S", edge));
 
     ScriptedDialogs dialogs;
@@ -216,16 +216,16 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
     Refusal refusal = acceptClearSizes(project.state(), in);
     QVERIFY(refusal);
     QCOMPARE(refusal.message(), beyond);
-    QCOMPARE(in.Widths, (std::array<int16, 5>{})); // shown as given, nothing brought within
+    QCOMPARE(in.B, (std::array<int16, 5>{})); // shown as given, nothing brought within
     QCOMPARE(project->FrameRecords[0], before);
     QCOMPARE(project->ClearWidths, (std::array<int16, 5>{}));
 
     // Both typed: the row check recomputes the last to 19000, which no input shows either.
-    in.Widths = {9000, 9000, 0, 0, 0};
+    in.B = {9000, 9000, 0, 0, 0};
     refusal = acceptClearSizes(project.state(), in);
     QVERIFY(refusal);
     QCOMPARE(refusal.message(), beyond);
-    QCOMPARE(in.Widths, (std::array<int16, 5>{9000, 9000, 0, 0, 0}));
+    QCOMPARE(in.B, (std::array<int16, 5>{9000, 9000, 0, 0, 0}));
     VERIFY_DIALOGS(dialogs);
 }
 
@@ -255,12 +255,12 @@ void TestClearSizeEntry::compartmentWithoutSizeCommitsNothing()
     const FrameRecord before = project->FrameRecords[0];
     const QString expected = Invalid + "De daghoogte van vak 2 is 0 of kleiner (-41 mm).";
     ClearSizeSet in;
-    in.Widths = {300, 1266, 0, 0, 0};
-    in.Right = {1940, 0, 0, 0, 0, 0};
+    in.B = {300, 1266, 0, 0, 0};
+    in.R = {1940, 0, 0, 0, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
     QVERIFY(refusal);
     QCOMPARE(refusal.message(), expected);
-    QCOMPARE(in.Right[1], int16(26));
+    QCOMPARE(in.R[1], int16(26));
     QCOMPARE(project->FrameRecords[0], before);
     QCOMPARE(project->ClearHeightsRight, (std::array<int16, 6>{}));
     VERIFY_DIALOGS(dialogs);
@@ -325,17 +325,17 @@ void TestClearSizeEntry::keptUnlessChanged()
     QFETCH(int, shown);
     QFETCH(int, read);
     ClearSizeSet byProgram, now;
-    byProgram.Widths[0] = int16(set);
-    now.Widths[0] = int16(shown);
+    byProgram.B[0] = int16(set);
+    now.B[0] = int16(shown);
     // Every other input: a size kept though it shows within, beside one typed over.
-    byProgram.Right[5] = 20000;
-    now.Right[5] = 9999;
-    byProgram.Middle[1] = 400;
-    now.Middle[1] = 450;
+    byProgram.R[5] = 20000;
+    now.R[5] = 9999;
+    byProgram.M[1] = 400;
+    now.M[1] = 450;
     ClearSizeSet expected;
-    expected.Widths[0] = int16(read);
-    expected.Right[5] = 20000;
-    expected.Middle[1] = 450;
+    expected.B[0] = int16(read);
+    expected.R[5] = 20000;
+    expected.M[1] = 450;
     QCOMPARE(clearSizesOfInputs(byProgram, now), expected);
 }
 

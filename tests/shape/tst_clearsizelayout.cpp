@@ -151,34 +151,34 @@ void TestLayout::inputsLieOnThePictureApart()
 void TestLayout::places()
 {
     const ShapeLayout *s = find("K;;1;S");
-    QCOMPARE(s->inputPosition(RowB, 0), QPoint(122, 262));
-    QCOMPARE(s->inputPosition(RowB, 1), QPoint(195, 262));
+    QCOMPARE(s->inputPosition(ClearSizeRow::B, 0), QPoint(122, 262));
+    QCOMPARE(s->inputPosition(ClearSizeRow::B, 1), QPoint(195, 262));
     QCOMPARE(s->widthText, QPoint(157, 302));
     QCOMPARE(s->heightText, QPoint(343, 180));
 
     const ShapeLayout *m5 = find("M;5");
     const ShapeLayout *m1 = find("M;1");
-    QCOMPARE(m5->inputPosition(RowR, 0), QPoint(270, 16));
-    QCOMPARE(m5->inputPosition(RowR, 3), QPoint(270, 206));
-    QCOMPARE(m1->inputPosition(RowR, 0), QPoint(270, 126));
-    QCOMPARE(m1->inputPosition(RowR, 1), QPoint(270, 206));
-    QCOMPARE(m1->inputPosition(RowR, 2), QPoint()); // not shown
+    QCOMPARE(m5->inputPosition(ClearSizeRow::R, 0), QPoint(270, 16));
+    QCOMPARE(m5->inputPosition(ClearSizeRow::R, 3), QPoint(270, 206));
+    QCOMPARE(m1->inputPosition(ClearSizeRow::R, 0), QPoint(270, 126));
+    QCOMPARE(m1->inputPosition(ClearSizeRow::R, 1), QPoint(270, 206));
+    QCOMPARE(m1->inputPosition(ClearSizeRow::R, 2), QPoint()); // not shown
 
     const ShapeLayout *k3 = find("K;;3;S");
-    for (int i = 0; i < 4; ++i) QCOMPARE(k3->inputPosition(RowB, i).y(), 260);
-    QCOMPARE(k3->inputPosition(RowB, 3).x(), 242);
+    for (int i = 0; i < 4; ++i) QCOMPARE(k3->inputPosition(ClearSizeRow::B, i).y(), 260);
+    QCOMPARE(k3->inputPosition(ClearSizeRow::B, 3).x(), 242);
 
     const ShapeLayout *d2 = find("K;;2;S;D1;D2;D3");
-    QCOMPARE(d2->inputPosition(RowM, 1), QPoint(306, 208));
-    QCOMPARE(d2->inputPosition(RowR, 1), QPoint(363, 186));
-    QCOMPARE(d2->inputPosition(RowL, 0), QPoint(60, 110));
+    QCOMPARE(d2->inputPosition(ClearSizeRow::M, 1), QPoint(306, 208));
+    QCOMPARE(d2->inputPosition(ClearSizeRow::R, 1), QPoint(363, 186));
+    QCOMPARE(d2->inputPosition(ClearSizeRow::L, 0), QPoint(60, 110));
 
     for (const char *code : {"K", "K0"}) {
         QCOMPARE(find(code)->widthText, QPoint(173, 301));
         QCOMPARE(find(code)->heightText, QPoint(343, 175));
     }
     QCOMPARE(find("L;1;;;D1")->heightText, QPoint(20, 182));
-    QCOMPARE(find("K;;1;D;S1;S3;D1;D4")->inputPosition(RowR, 2), QPoint(285, 191));
+    QCOMPARE(find("K;;1;D;S1;S3;D1;D4")->inputPosition(ClearSizeRow::R, 2), QPoint(285, 191));
 }
 
 void TestLayout::variantButtons()
@@ -197,7 +197,7 @@ void TestLayout::maximaAsTheyComeOut()
     FrameRecord m = frame("K;;1;S");
     m.Width = 100;
     m.MullionThickness = 67;
-    QCOMPARE(int(ClearSizeLayout::maxima(m)[RowB]), -101);
+    QCOMPARE(int(ClearSizeLayout::maxima(m)[ClearSizeRow::B]), -101);
 
     // H = 2100 and F = 67 give 1899 whatever the transom; W = 3000 gives 2598 for "M;7" whatever the mullion.
     m = frame("K;;2;S;D1;D2;D3");
@@ -205,7 +205,7 @@ void TestLayout::maximaAsTheyComeOut()
     QCOMPARE(joined(ClearSizeLayout::maxima(m)), QString("1899,2754,1899,1899"));
     m = frame("M;7");
     m.MullionThickness = 900;
-    QCOMPARE(int(ClearSizeLayout::maxima(m)[RowB]), 2598);
+    QCOMPARE(int(ClearSizeLayout::maxima(m)[ClearSizeRow::B]), 2598);
 
     // Beyond 16 bits: kept as 0, so that the row reads as leaving no room.
     m.FrameThickness = 20000;

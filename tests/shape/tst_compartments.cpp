@@ -13,10 +13,10 @@ FrameRecord frame(const QString &code) { return MarkBuilder().shape(code).size(2
 ClearSizeSet distinctInputs()
 {
     ClearSizeSet s;
-    s.Left = {301, 302, 303, 304};
-    s.Widths = {411, 412, 413, 414, 415};
-    s.Right = {521, 522, 523, 524, 525, 526};
-    s.Middle = {631, 632};
+    s.L = {301, 302, 303, 304};
+    s.B = {411, 412, 413, 414, 415};
+    s.R = {521, 522, 523, 524, 525, 526};
+    s.M = {631, 632};
     return s;
 }
 
@@ -51,6 +51,8 @@ private slots:
     void everyCodeHasARow();
     void keepsFillingsWhenNotNew();
     void listOfAnotherCodeIsMadeAnew();
+    void upperSectionOfAnySize_data();
+    void upperSectionOfAnySize();
     void refusesSizesThatCannotBeStored_data();
     void refusesSizesThatCannotBeStored();
     void unknownCodeBuildsNothing();
@@ -183,7 +185,7 @@ void TestCompartments::keepsFillingsWhenNotNew()
     m.Compartments = {filled("DE"), filled("RA")};
     m.CompartmentsCode = m.ShapeCode;
     const Expected<CompartmentBuild> first = BuildCompartments(m, in, false);
-    in.Left[1] = 999;
+    in.L[1] = 999;
     const Expected<CompartmentBuild> second = BuildCompartments(m, in, false);
     QCOMPARE(int(first->mark.UpperSectionHeight), 5);
     QCOMPARE(second->mark, first->mark);
@@ -218,6 +220,50 @@ void TestCompartments::listOfAnotherCodeIsMadeAnew()
     QVERIFY(!BuildCompartments(sameCount->mark, distinctInputs(), false)->fresh);
 }
 
+// The upper section is the input its code names, whatever the size: a negative one (the window
+// refuses it, a caller may not) is no "none". The mark keeps the size its compartments were built
+// from, so that the upper section, the frame members and the compartments under it fill the height.
+void TestCompartments::upperSectionOfAnySize_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<QList<int>>("under"); // the compartments stacked under it, with two frames and the transoms
+    QTest::addColumn<int>("transoms");
+    auto row = [](const char *code, QList<int> under = {}, int transoms = 0) {
+        for (int upper : {-120, 0, 120})
+            QTest::newRow(qPrintable(QString("%1 %2").arg(code).arg(upper))) << QString(code) << upper << under << transoms;
+    };
+    row("L;4");
+    row("L;5");
+    row("M;4", {1});
+    row("M;5", {0, 2}, 1);
+    row("R;4", {0});
+    row("R;5");
+}
+
+void TestCompartments::upperSectionOfAnySize()
+{
+    QFETCH(QString, code);
+    QFETCH(int, upper);
+    QFETCH(QList<int>, under);
+    QFETCH(int, transoms);
+    FrameRecord m = frame(code);
+    m.UpperSectionHeight = 5;
+    m.Compartments = {filled("DE"), filled("RA"), filled("GL_BU")};
+    m.CompartmentsCode = m.ShapeCode;
+    ClearSizeSet in = distinctInputs();
+    (code.startsWith('L') ? in.L[0] : in.R[0]) = int16(upper);
+    for (const bool fresh : {true, false}) {
+        const Expected<CompartmentBuild> b = BuildCompartments(m, in, fresh);
+        QVERIFY2(b, qPrintable(b.error()));
+        QCOMPARE(int(b->mark.UpperSectionHeight), upper);
+        if (under.isEmpty()) continue;
+        int height = upper + 2 * m.FrameThickness + transoms * m.TransomThickness;
+        for (int i : under) height += b->mark.Compartments[i].ClearHeight;
+        QCOMPARE(height, int(m.Height));
+    }
+}
+
 void TestCompartments::refusesSizesThatCannotBeStored_data()
 {
     QTest::addColumn<QString>("code");
@@ -241,7 +287,7 @@ void TestCompartments::refusesSizesThatCannotBeStored()
     FrameRecord m = frame(code);
     m.MullionThickness = int16(mullion);
     ClearSizeSet in = distinctInputs();
-    in.Right[0] = int16(right0);
+    in.R[0] = int16(right0);
     const Expected<CompartmentBuild> b = BuildCompartments(m, in, true);
     QVERIFY(!b);
     QCOMPARE(b.error(), message);
@@ -268,13 +314,13 @@ void TestCompartments::examples()
     l5.FrameThickness = 60;
     l5.TransomThickness = 50;
     ClearSizeSet in = distinctInputs();
-    in.Left = {100, 200, 500, 300};
+    in.L = {100, 200, 500, 300};
     QCOMPARE(int(BuildCompartments(l5, in, true)->mark.Compartments[2].ClearHeight), 860);
 
     // "M;6": R(1) less the frame member.
     FrameRecord m6 = frame("M;6");
     m6.FrameThickness = 60;
-    in.Right[1] = 800;
+    in.R[1] = 800;
     QCOMPARE(int(BuildCompartments(m6, in, true)->mark.Compartments[1].ClearHeight), 740);
 }
 

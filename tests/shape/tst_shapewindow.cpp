@@ -424,7 +424,7 @@ void TestShapeWindow::newMarkBuildsCopiesAndOpensTheDrawing()
     QCOMPARE(Project().ClearWidths, (std::array<int16, 5>{800, 1010, 0, 0, 0}));
     QCOMPARE(Project().ClearHeightsLeft, (std::array<int16, 4>{}));
     QVERIFY(m.ClearSizes);
-    QCOMPARE(m.ClearSizes->Widths, (std::array<int16, 5>{800, 1010, 0, 0, 0}));
+    QCOMPARE(m.ClearSizes->B, (std::array<int16, 5>{800, 1010, 0, 0, 0}));
     QCOMPARE(drawingCalls(), QList<Form *>{w});
     QVERIFY(Project().NewShapePending); // the drawing starts from its own defaults
     QVERIFY(w->isLoaded());
@@ -451,9 +451,9 @@ void TestShapeWindow::existingMarkKeepsItsFillings()
         m.Compartments[i].PosX = int16(100 * i);
     }
     ClearSizeSet own;
-    own.Left = {1000, 966, 0, 0};
-    own.Widths = {500, 754, 500, 0, 0};
-    own.Right = {1200, 766, 0, 0, 0, 0};
+    own.L = {1000, 966, 0, 0};
+    own.B = {500, 754, 500, 0, 0};
+    own.R = {1200, 766, 0, 0, 0, 0};
     m.ClearSizes = own;
     openProject({m});
     Project().ClearWidths = {111, 111, 111, 111, 111}; // another mark's
@@ -725,7 +725,7 @@ void TestShapeWindow::storedSizesBeyondTheInputsAreNotLaidOut()
     m.CompartmentsCode = m.ShapeCode;
     m.Compartments[0].FillCode = "DE";
     ClearSizeSet own;
-    own.Widths = {14000, 14000, 0, 0, 0};
+    own.B = {14000, 14000, 0, 0, 0};
     m.ClearSizes = own;
     openProject({m});
     const FrameRecord before = *Project().currentMark();
@@ -752,9 +752,9 @@ void TestShapeWindow::aHiddenInputNeverChangesTheSizeItHolds()
     m.Compartments.resize(2);
     m.CompartmentsCode = m.ShapeCode;
     ClearSizeSet own;
-    own.Widths = {900, 910, 0, 0, 0}; // 2000 - 2 x 67 - 56
-    own.Right = {14000, 250, 0, 0, 0, 0};
-    own.Middle = {12000, 0};
+    own.B = {900, 910, 0, 0, 0}; // 2000 - 2 x 67 - 56
+    own.R = {14000, 250, 0, 0, 0, 0};
+    own.M = {12000, 0};
     m.ClearSizes = own;
     openProject({m});
     SubVorm *w = openWindow(1);
@@ -762,9 +762,9 @@ void TestShapeWindow::aHiddenInputNeverChangesTheSizeItHolds()
     w->Command2_Click();
     QCOMPARE(opener->opened.size(), 1);
     const ClearSizeSet after = *Project().currentMark()->ClearSizes;
-    QCOMPARE(after.Right, own.Right);
-    QCOMPARE(after.Middle, own.Middle);
-    QCOMPARE(after.Widths, own.Widths);
+    QCOMPARE(after.R, own.R);
+    QCOMPARE(after.M, own.M);
+    QCOMPARE(after.B, own.B);
     VERIFY_DIALOGS(*dialogs);
 }
 
