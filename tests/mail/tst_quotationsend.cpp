@@ -89,7 +89,7 @@ private slots:
             const QString value = QString("<%1>").arg(f.label);
             p->Personal = PersonalData();
             p->Personal.*f.member = value;
-            const QuotationMail m = QuotationMail::compose(p.state(), Drawing);
+            const QuotationMail m = QuotationMail::compose(p.state(), Drawing, QByteArray());
             const QString request = QStringList{m.From, m.EMailAddress, m.Host, m.RecipAddress, m.Subject, m.NoteText,
                                                 m.Attachment}
                                         .join('\n');
