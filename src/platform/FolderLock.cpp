@@ -43,7 +43,7 @@ int openRegular(const QByteArray &native, int flags, int *error)
 FolderLock::Result FolderLock::holder(const QString &folder)
 {
     const QString path = fileIn(folder);
-    if (ownPlaceRefusal(folder, path) != 0) return Result::NotOwn;
+    if (ownPlaceRefusal(folder, path).refused()) return Result::NotOwn;
     int error = 0;
     const int fd = openRegular(QFile::encodeName(path), O_RDONLY, &error);
     if (fd < 0) return error == ENOENT || error == ENOTDIR ? Result::Taken : error == EACCES ? Result::NoFolder : Result::NotOwn;
@@ -59,7 +59,7 @@ FolderLock::Result FolderLock::acquire(const QString &folder, Mode mode)
     const QByteArray native = QFile::encodeName(path);
     for (;;) {
         // A link, a FIFO or a folder in its place cannot hold the lock: it is no place of its own.
-        if (ownPlaceRefusal(folder, path) != 0) return Result::NotOwn;
+        if (ownPlaceRefusal(folder, path).refused()) return Result::NotOwn;
         int error = 0;
         int fd = openRegular(native, O_RDWR | O_CREAT, &error);
         // A folder this user may not write in still lets the lock of whoever can be seen.

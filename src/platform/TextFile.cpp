@@ -186,7 +186,16 @@ QString writeFailureText(int code)
     return reason + "\r\n(" + QString::fromLocal8Bit(std::strerror(code)) + ")";
 }
 
-int ownPlaceRefusal(const QString &within, const QString &path, bool folder, QString *at)
+QString notOwnPlaceText(const QString &at)
+{
+    return "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of "
+           "een gewone map. Dit is dat niet:\r\n      "
+         + at + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
+}
+
+PlaceRefusal::PlaceRefusal(int code, const QString &at) : Refusal(notOwnPlaceText(at)), code_(code), at_(at) {}
+
+PlaceRefusal ownPlaceRefusal(const QString &within, const QString &path, bool folder)
 {
     const QString base = QDir::cleanPath(within), place = QDir::cleanPath(path);
     const QString prefix = base.endsWith('/') ? base : base + "/";
@@ -196,25 +205,22 @@ int ownPlaceRefusal(const QString &within, const QString &path, bool folder, QSt
         level += (level.endsWith('/') ? "" : "/") + levels[i];
         const bool last = i + 1 == levels.size();
         struct stat st;
-        if (::lstat(QFile::encodeName(level).constData(), &st) != 0) return 0; // nothing there yet, nor below
+        if (::lstat(QFile::encodeName(level).constData(), &st) != 0) return {}; // nothing there yet, nor below
         int refused = 0;
         if (S_ISLNK(st.st_mode)) refused = ELOOP;
         else if (S_ISDIR(st.st_mode)) refused = last && !folder ? EISDIR : 0;
         else if (S_ISREG(st.st_mode)) refused = last && !folder ? 0 : ENOTDIR;
         else refused = EEXIST;
-        if (refused != 0) {
-            if (at) *at = level;
-            return refused;
-        }
+        if (refused != 0) return PlaceRefusal(refused, level);
     }
-    return 0;
+    return {};
 }
 
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how)
 {
     const bool ownPlace = !how.ownPlaceBelow.isEmpty();
     if (ownPlace)
-        if (const int refused = ownPlaceRefusal(how.ownPlaceBelow, path); refused != 0) return refused;
+        if (const PlaceRefusal refused = ownPlaceRefusal(how.ownPlaceBelow, path); refused.refused()) return refused.code();
     // The program's writes: through a link, the file it points to is replaced, not the link.
     const QFileInfo info(path);
     const QString targetPath = !ownPlace && info.isSymLink() ? info.symLinkTarget() : path;

@@ -24,22 +24,22 @@ bool addComponentUser(const QString &folder, bool &added)
 {
     added = false;
     const QString file = componentUsersFile();
-    const std::optional<QStringList> users = readFileList(file);
+    const Expected<QStringList> users = readFileList(file);
     if (users && listedUser(*users, folder)) return true;
-    added = appendToFileList(file, QDir::cleanPath(folder));
+    added = bool(appendToFileList(file, QDir::cleanPath(folder)));
     return added;
 }
 
 bool removeComponentUser(const QString &folder)
 {
     const QString file = componentUsersFile();
-    const std::optional<QStringList> users = readFileList(file);
+    const Expected<QStringList> users = readFileList(file);
     if (!users) return !QFileInfo::exists(file);
     QStringList kept;
     for (const QString &user : *users)
         if (!isSameFolder(user, folder)) kept << user;
     if (kept.size() == users->size()) return true;
-    return kept.isEmpty() ? QFile::remove(file) : writeFileList(file, kept);
+    return kept.isEmpty() ? QFile::remove(file) : bool(writeFileList(file, kept));
 }
 
 QString madeBaseFoldersFile() { return GetSystemDir() + "/" + Installed::MadeBaseFolders; }
@@ -52,7 +52,7 @@ bool noteMadeBaseFolders(const QStringList &folders)
         const QString clean = QDir::cleanPath(folder);
         if (!isBaseFolder(clean) || noted.contains(clean)) continue;
         noted << clean;
-        written = appendToFileList(madeBaseFoldersFile(), clean) && written;
+        written = bool(appendToFileList(madeBaseFoldersFile(), clean)) && written;
     }
     return written;
 }
@@ -60,7 +60,8 @@ bool noteMadeBaseFolders(const QStringList &folders)
 QStringList madeBaseFolders()
 {
     QStringList out;
-    for (const QString &line : readFileList(madeBaseFoldersFile()).value_or(QStringList()))
+    const Expected<QStringList> noted = readFileList(madeBaseFoldersFile());
+    for (const QString &line : noted ? *noted : QStringList())
         if (isBaseFolder(line) && !out.contains(QDir::cleanPath(line))) out << QDir::cleanPath(line);
     return out;
 }

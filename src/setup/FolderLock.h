@@ -2,6 +2,7 @@
 // The program folder's lock as setup and uninst take it (platform/FolderLock.h), and what they say
 // when they cannot take it.
 #include "platform/FolderLock.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 
@@ -24,10 +25,5 @@ inline QString StillOpen(const QString &folder)
 }
 // A place setup or uninst would write (the lock file among them) is a link, or not the regular file
 // or folder it must be.
-inline QString NotOwnPlace(const QString &path)
-{
-    return "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of "
-           "een gewone map. Dit is dat niet:\r\n      "
-         + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
-}
+inline QString NotOwnPlace(const QString &path) { return notOwnPlaceText(path); }
 }

@@ -21,7 +21,18 @@
 #include <unistd.h>
 
 namespace {
-QString errorCode(int result) { return "foutcode " + QString::number(result); }
+QString oneLine(QString text) { return text.replace("\r\n", " "); }
+
+// A line of what failed: what and where, then on a line of its own why.
+QString failedLine(const QString &what, const QString &why) { return what + "\r\n      " + oneLine(why); }
+
+// The rest of "De installatie is gestopt, want ...", and why on a line of its own; the caller ends it.
+QString stopReason(const QString &what, const QString &why)
+{
+    QString sentence = oneLine(why);
+    if (sentence.endsWith('.')) sentence.chop(1);
+    return what + ".\r\n" + sentence;
+}
 
 // The folder of the Start-menu name ("\\" between its folders) in the applications folder.
 QString menuFolder(const QString &menuName)
@@ -33,12 +44,11 @@ QString menuFolder(const QString &menuName)
 Expected<QStringList> Installation::checkedArchive(const QString &archive)
 {
     const UnpackOutcome checked = checkArchive(archive);
-    if (checked.result != UnpackResult::Done) {
-        const QString state = checked.result == UnpackResult::CannotOpen ? "kan niet worden geopend"
-                            : checked.result == UnpackResult::Damaged    ? "is beschadigd"
-                                                                         : "is onveilig";
-        return Unexpected("Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked)
-                          + ". (" + errorCode(checked.result) + ")");
+    if (!checked.done()) {
+        const QString state = checked.problem == UnpackProblem::NoArchive      ? "kan niet worden geopend"
+                            : checked.problem == UnpackProblem::DamagedEntry ? "is beschadigd"
+                                                                              : "is onveilig";
+        return Unexpected("Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked) + ".");
     }
     // Without it nothing can register: refused before anything is unpacked.
     if (const QString runtime = "SYS/" + Installed::SharedRuntime; !checked.files.contains(runtime))
@@ -68,7 +78,7 @@ bool Installation::lock(const QString &folder)
     return true;
 }
 
-QString Installation::placeRefusal(const QString &menuName, const QStringList &files)
+PlaceRefusal Installation::placeRefusal(const QString &menuName, const QStringList &files)
 {
     const QString system = GetSystemDir();
     const QString menu = menuFolder(menuName);
@@ -85,12 +95,12 @@ QString Installation::placeRefusal(const QString &menuName, const QStringList &f
     for (const QString &file : files)
         if (file.startsWith("SYS/") && file.count('/') == 1) places.append({system + "/" + file.mid(4), false});
     for (const auto &[path, folder] : places) {
-        if (const QString refused = notOwnPlace(path, folder); !refused.isEmpty()) {
+        if (PlaceRefusal refused = notOwnPlace(path, folder); refused.refused()) {
             lock_.release();
-            return LockText::NotOwnPlace(refused);
+            return refused;
         }
     }
-    return QString();
+    return {};
 }
 
 void Installation::start(const QString &archive, const std::function<void(int)> &progress, const std::function<void()> &ended)
@@ -98,15 +108,18 @@ void Installation::start(const QString &archive, const std::function<void(int)> 
     listPath_ = folder_ + "/" + Installed::FileList;
     Expected<QByteArray> earlier = readRegularFile(listPath_, MaxReadSize, LinkRule::Refuse);
     earlierList_ = earlier ? std::optional(std::move(*earlier)) : std::nullopt;
-    const QStringList listed = readFileList(listPath_).value_or(QStringList());
+    const Expected<QStringList> read = readFileList(listPath_);
+    const QStringList listed = read ? *read : QStringList();
     worker_ = std::thread([this, archive, listed, progress, ended] {
         QSet<QString> known(listed.begin(), listed.end());
         unpacked_ = unpackArchive(archive, folder_, progress, &control_, [this, &known](const QString &name) {
             if (known.contains(name)) return;
             known.insert(name);
-            if (!appendToFileList(listPath_, name)) listFailed_ = true;
+            // The first failure is the one to tell: the later ones fail for the same reason.
+            if (const Expected<void> added = appendToFileList(listPath_, name); !added && listFailure_.isEmpty())
+                listFailure_ = added.error();
         });
-        if (unpacked_.result == UnpackResult::Done) installSystemFiles();
+        if (unpacked_.done()) installSystemFiles();
         ended();
     });
 }
@@ -125,14 +138,13 @@ void Installation::stop()
 
 Installation::Outcome Installation::outcome() const
 {
-    if (unpacked_.result == UnpackResult::Stopped) return Outcome::Stopped;
-    return unpacked_.result != UnpackResult::Done || !systemStop_.reason.isEmpty() ? Outcome::Failed : Outcome::Unpacked;
+    if (unpacked_.problem == UnpackProblem::Stopped) return Outcome::Stopped;
+    return !unpacked_.done() || !systemStop_.reason.isEmpty() ? Outcome::Failed : Outcome::Unpacked;
 }
 
 InstallationStop Installation::failure() const
 {
-    if (unpacked_.result != UnpackResult::Done && unpacked_.result != UnpackResult::Stopped)
-        return {unpackProblemText(unpacked_), errorCode(unpacked_.result)};
+    if (!unpacked_.done() && unpacked_.problem != UnpackProblem::Stopped) return {unpackProblemText(unpacked_), QString()};
     return systemStop_;
 }
 
@@ -151,9 +163,9 @@ void Installation::installSystemFiles()
     // What kept the runtime from its place, if anything did: the cause that the stop names, rather
     // than the registration that failed because of it.
     QString cause, causeDetail;
-    if (!CreateFolderPath(system, false, createdFolders_)) {
-        failures << "Map aanmaken: " + system;
-        cause = "de map voor de gedeelde onderdelen kan niet worden aangemaakt";
+    if (const Expected<void> made = CreateFolderPath(system, false, createdFolders_); !made) {
+        failures << failedLine("Map aanmaken: " + system, made.error());
+        cause = stopReason("de map voor de gedeelde onderdelen kan niet worden aangemaakt", made.error());
         causeDetail = system;
     }
     // Listed before any component is copied: uninst leaves the components to the installations listed.
@@ -162,20 +174,23 @@ void Installation::installSystemFiles()
         const QString from = source + "SYS/" + name, to = system + "/" + name;
         const bool there = QFileInfo::exists(to);
         if (!IsNewerFileVersion(from, to)) return;
-        if (CopyFileTo(from, to, true)) {
+        const Expected<void> copied = CopyFileTo(from, to, true);
+        if (copied) {
             if (!there) systemCreated_ << to;
             return;
         }
-        failures << "Kopiëren naar " + to;
+        failures << failedLine("Kopiëren naar " + to, copied.error());
         if (to == runtime && cause.isEmpty()) {
-            cause = "het onderdeel \"" + runtimeEntry + "\" kan niet worden gekopieerd";
+            cause = stopReason("het onderdeel \"" + runtimeEntry + "\" kan niet worden gekopieerd", copied.error());
             causeDetail = to;
         }
     };
     const auto stop = [this] { return control_.stopped(); };
     for (const QString &name : Installed::VersionedComponents) copyWhenNewer(name);
-    if (!RegisterComponent(runtime, stop)) {
-        systemStop_.reason = cause.isEmpty() ? "het onderdeel \"" + runtimeEntry + "\" kan niet worden geregistreerd" : cause;
+    if (const Expected<void> registered = RegisterComponent(runtime, stop); !registered) {
+        systemStop_.reason = cause.isEmpty()
+                               ? stopReason("het onderdeel \"" + runtimeEntry + "\" kan niet worden geregistreerd", registered.error())
+                               : cause;
         systemStop_.detail = cause.isEmpty() ? runtime : causeDetail;
         return;
     }
@@ -184,18 +199,19 @@ void Installation::installSystemFiles()
     for (const QString &name : QDir(source + "SYS").entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         if (name.endsWith(".version") || Installed::VersionedComponents.contains(name) || control_.stopped()) continue;
         copyWhenNewer(name);
-        RegisterComponent(system + "/" + name, stop);
+        (void)RegisterComponent(system + "/" + name, stop);
     }
 }
 
 QStringList Installation::complete(const QString &menuName)
 {
     QStringList failures;
-    if (listFailed_) failures << "Lijst van geïnstalleerde bestanden: " + listPath_;
+    if (!listFailure_.isEmpty()) failures << failedLine("Lijst van geïnstalleerde bestanden: " + listPath_, listFailure_);
     failures += systemFailures_;
 
     shortcutFolder_ = menuFolder(menuName);
-    if (!CreateFolderPath(shortcutFolder_, false, createdFolders_)) failures << "Map aanmaken: " + shortcutFolder_;
+    if (const Expected<void> made = CreateFolderPath(shortcutFolder_, false, createdFolders_); !made)
+        failures << failedLine("Map aanmaken: " + shortcutFolder_, made.error());
     cShellLink link;
     const struct {
         QString file, program;
@@ -206,15 +222,18 @@ QStringList Installation::complete(const QString &menuName)
             failures << "Snelkoppeling maken: " + file;
     }
 
-    bool registered = true;
+    QString unregistered;
     const QList<QPair<QString, QString>> values = {{"DisplayName", Installed::DisplayName},
                                                    {"UninstallString", folder_ + "/" + Installed::Uninstaller},
                                                    {"AppPath", folder_},
                                                    {"ShellLnkPath", shortcutFolder_}};
     for (const auto &[name, value] : values)
-        registered = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value) && registered;
-    if (!registered) failures << "Verwijdergegevens opslaan in " + registryFile();
-    if (!noteMadeFolders()) failures << "Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders;
+        if (const Expected<void> written = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value);
+            !written && unregistered.isEmpty())
+            unregistered = written.error();
+    if (!unregistered.isEmpty()) failures << failedLine("Verwijdergegevens opslaan in " + registryFile(), unregistered);
+    if (const Expected<void> noted = noteMadeFolders(); !noted)
+        failures << failedLine("Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders, noted.error());
     noteBaseFolders();
     return failures;
 }
@@ -232,16 +251,17 @@ void Installation::noteBaseFolders()
 
 // The folders this run made above the program folder join those an earlier run noted, so that uninst
 // can remove them again. uninst removes the note itself, like its list.
-bool Installation::noteMadeFolders()
+Expected<void> Installation::noteMadeFolders()
 {
     const QString top = QDir::cleanPath(folder_), file = top + "/" + Installed::MadeFolders;
-    const std::optional<QStringList> earlier = readFileList(file);
-    QStringList noted = earlier.value_or(QStringList());
+    const Expected<QStringList> earlier = readFileList(file);
+    QStringList noted = earlier ? *earlier : QStringList();
     for (const QString &made : unpacked_.createdFolders + createdFolders_) {
         const QString above = QDir::cleanPath(made);
         if (top.startsWith(above + "/") && !noted.contains(above)) noted << above;
     }
-    return noted.size() == (earlier ? earlier->size() : 0) || writeFileList(file, noted);
+    if (noted.size() == (earlier ? earlier->size() : 0)) return {};
+    return writeFileList(file, noted);
 }
 
 bool Installation::wroteAny() const
@@ -260,7 +280,7 @@ void Installation::undo()
     for (const QString &file : systemCreated_)
         for (const QString &path : {file, versionFileOf(file)}) ::unlink(QFile::encodeName(path).constData());
     if (!listPath_.isEmpty()) {
-        if (earlierList_) writeSetupFile(listPath_, *earlierList_);
+        if (earlierList_) (void)writeSetupFile(listPath_, *earlierList_);
         else if (QFileInfo(listPath_).isFile() && !QFileInfo(listPath_).isSymLink()) ::unlink(QFile::encodeName(listPath_).constData());
     }
     if (addedUser_) removeComponentUser(folder_);

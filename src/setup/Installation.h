@@ -7,6 +7,7 @@
 // The folder's lock is held from lock() until finish(), leave() or undo(): every write of the run,
 // and every box its caller shows of it, falls inside the lock.
 #include "platform/Expected.h"
+#include "platform/TextFile.h"
 #include "setup/FolderLock.h"
 #include "setup/Unpack.h"
 
@@ -18,8 +19,8 @@
 #include <optional>
 #include <thread>
 
-// Why an installation stopped: the rest of the sentence "De installatie is gestopt, want ...", and
-// the detail that goes in brackets after it ("" for none).
+// Why an installation stopped: the rest of the sentence "De installatie is gestopt, want ...", where
+// known with its cause on a line of its own, and the detail that goes in brackets after it ("" for none).
 struct InstallationStop {
     QString reason, detail;
 };
@@ -48,11 +49,11 @@ public:
     bool lock(const QString &folder);
     // Why lock() failed, for a message box; "" after a lock taken.
     QString lockRefusal() const { return lockRefusal_; }
-    // Once locked: the first place this run would write that is no place of its own (SetupFiles.h),
-    // for a message box; "" when all are. Its lists in the program folder, the components with their
+    // Once locked: refused at the first place this run would write that is no place of its own
+    // (SetupFiles.h), naming it. Its lists in the program folder, the components with their
     // lists (the files of SYS among `files`, the archive's), the registry store, and the menu folder
     // `menuName` with its two entries. When one is refused it lets go of the lock: nothing is written.
-    QString placeRefusal(const QString &menuName, const QStringList &files);
+    PlaceRefusal placeRefusal(const QString &menuName, const QStringList &files);
     // Unpacks `archive` into the locked folder, then copies and registers the components, on a thread
     // of its own: one that hangs holds up that thread only. An earlier installation's files stay on
     // the folder's file list; each name unpacked now is added as soon as its file is in place, so
@@ -99,7 +100,7 @@ public:
 private:
     // On the worker, after the unpack.
     void installSystemFiles();
-    bool noteMadeFolders();
+    Expected<void> noteMadeFolders();
     void noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
@@ -110,7 +111,7 @@ private:
     UnpackControl control_;
     // Written by the worker; read only once it has been joined.
     UnpackOutcome unpacked_;
-    std::atomic<bool> listFailed_ = false;
+    QString listFailure_; // why the first name could not be added to the file list; the worker's until joined
     std::optional<QByteArray> earlierList_; // the file list as an earlier installation left it
     QStringList systemCreated_;             // components copied where there were none
     QStringList createdFolders_;

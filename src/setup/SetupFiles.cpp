@@ -38,11 +38,10 @@ QString ownPlaceBase(const QString &path)
     return base.isEmpty() ? QFileInfo(at).path() : base;
 }
 
-QString notOwnPlace(const QString &path, bool folder, bool linksOnly)
+PlaceRefusal notOwnPlace(const QString &path, bool folder, bool linksOnly)
 {
-    QString at;
-    const int refused = ownPlaceRefusal(ownPlaceBase(path), path, folder, &at);
-    return refused == ELOOP || (refused == EEXIST && !linksOnly) ? at : QString();
+    PlaceRefusal refused = ownPlaceRefusal(ownPlaceBase(path), path, folder);
+    return refused.code() == ELOOP || (refused.code() == EEXIST && !linksOnly) ? refused : PlaceRefusal();
 }
 
 bool holdsControlCharacter(const QString &text)
@@ -50,20 +49,37 @@ bool holdsControlCharacter(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
 
-bool writeFileList(const QString &path, const QStringList &files)
+namespace {
+// A name that could not be one line of a list.
+Unexpected controlInName(const QString &name)
+{
+    QString shown = name;
+    for (QChar &c : shown)
+        if (holdsControlCharacter(QString(c))) c = '?';
+    return Unexpected("De naam \"" + shown + "\" heeft een stuurteken (zoals een regeleinde) en kan niet in een lijst van Setup staan.");
+}
+
+Expected<void> failure(int code)
+{
+    if (code != 0) return Unexpected(writeFailureText(code));
+    return {};
+}
+}
+
+Expected<void> writeFileList(const QString &path, const QStringList &files)
 {
     QByteArray bytes;
     for (const QString &name : files) {
-        if (holdsControlCharacter(name)) return false;
+        if (holdsControlCharacter(name)) return controlInName(name);
         bytes += (name + '\n').toUtf8();
     }
     return writeSetupFile(path, bytes);
 }
 
-std::optional<QStringList> readFileList(const QString &path)
+Expected<QStringList> readFileList(const QString &path)
 {
     const Expected<QByteArray> bytes = readRegularFile(path, MaxReadSize, LinkRule::Refuse);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return Unexpected(bytes.error());
     QStringList names;
     for (QString line : QString::fromUtf8(*bytes).split('\n', Qt::SkipEmptyParts)) {
         if (line.endsWith('\r')) line.chop(1);
@@ -72,17 +88,21 @@ std::optional<QStringList> readFileList(const QString &path)
     return names;
 }
 
-bool appendToFileList(const QString &path, const QString &name)
+Expected<void> appendToFileList(const QString &path, const QString &name)
 {
-    if (holdsControlCharacter(name)) return false;
+    if (holdsControlCharacter(name)) return controlInName(name);
     const QByteArray line = (name + '\n').toUtf8();
-    if (!notOwnPlace(path).isEmpty()) return false;
+    if (const PlaceRefusal refused = notOwnPlace(path); refused.refused()) return Unexpected(refused.message());
     const int fd = ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return failure(errno);
     struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool whole = regular && ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
-    return ::close(fd) == 0 && whole;
+    int code = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EEXIST;
+    if (code == 0) {
+        const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+        if (written != ssize_t(line.size())) code = written < 0 ? errno : EIO;
+    }
+    if (::close(fd) != 0 && code == 0) code = errno;
+    return failure(code);
 }
 
 bool isSetupTemporary(const QString &fileName)
@@ -117,9 +137,9 @@ StagedWrite setupsWrite(const QString &path)
 }
 }
 
-bool writeSetupFile(const QString &path, const QByteArray &bytes)
+Expected<void> writeSetupFile(const QString &path, const QByteArray &bytes)
 {
-    return writeStaged(path, [&bytes](const WriteSink &sink) { return sink(bytes.constData(), bytes.size()); }, setupsWrite(path)) == 0;
+    return failure(writeStaged(path, [&bytes](const WriteSink &sink) { return sink(bytes.constData(), bytes.size()); }, setupsWrite(path)));
 }
 
 int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill)

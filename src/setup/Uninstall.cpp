@@ -165,7 +165,7 @@ QString menuLinkHolding(const QString &folder, const QString &app)
 // nor a menu entry names one. Without the list an installation could be missed: they stay.
 bool lastInstallation(const QString &folder, const QList<MenuEntry> &entries, const QString &entryApp)
 {
-    const std::optional<QStringList> users = readFileList(componentUsersFile());
+    const Expected<QStringList> users = readFileList(componentUsersFile());
     if (!users) return false;
     QStringList others = *users;
     others << entryApp;
@@ -241,7 +241,8 @@ void removeEmptiedFolders(const QString &app, const QStringList &names)
 QStringList madeFolders(const QString &app)
 {
     QStringList out;
-    for (const QString &noted : readFileList(app + "/" + Installed::MadeFolders).value_or(QStringList())) {
+    const Expected<QStringList> list = readFileList(app + "/" + Installed::MadeFolders);
+    for (const QString &noted : list ? *list : QStringList()) {
         const QString folder = QDir::cleanPath(noted);
         if (QDir::isAbsolutePath(folder) && app.startsWith(folder + "/") && !IsRootFolder(folder) && !isHomeFolder(folder))
             out << folder;
@@ -342,8 +343,8 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // leads to is not uninst's. (What is no file there it reads as nothing, and reports if it stays.)
     for (const auto &[path, isFolder] : QList<QPair<QString, bool>>{
              {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
-        if (const QString refused = notOwnPlace(path, isFolder, true); !refused.isEmpty())
-            return {Result::NotOwnPlace, {refused}, false};
+        if (const PlaceRefusal refused = notOwnPlace(path, isFolder, true); refused.refused())
+            return {Result::NotOwnPlace, {refused.at()}, false};
     uninstallBeforeLock();
     FolderLock lock;
     if (const auto other = unlocked(lock.acquire(app))) return *other;
@@ -363,7 +364,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     const QString list = findFile(Installed::FileList, app);
     QStringList listed = Installed::packageFiles();
     if (!list.isEmpty()) {
-        const std::optional<QStringList> read = readFileList(list);
+        const Expected<QStringList> read = readFileList(list);
         if (read) listed = *read;
         else remains << list;
     }

@@ -50,10 +50,9 @@ struct Opened {
     QList<Entry> entries;
 };
 
-UnpackOutcome failed(int result, UnpackProblem problem, const QString &entry = QString(), int error = 0)
+UnpackOutcome failed(UnpackProblem problem, const QString &entry = QString(), int error = 0)
 {
     UnpackOutcome out;
-    out.result = result;
     out.problem = problem;
     out.entry = entry;
     out.error = error;
@@ -93,13 +92,13 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
     // zip_open would wait on a pipe and read a device without end: only a regular file is an archive.
     struct stat st;
     if (::stat(native(archive).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
+        return failed(UnpackProblem::NoArchive);
     opened.zip.reset(zip_open(native(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     // libzip's check refuses two entries of one name without naming it ("exists"): the archive is read
     // again without that check, so that the names below find the entry.
     const bool twice = !opened.zip && error == ZIP_ER_EXISTS;
     if (twice) opened.zip.reset(zip_open(native(archive).constData(), ZIP_RDONLY, &error));
-    if (!opened.zip) return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
+    if (!opened.zip) return failed(UnpackProblem::NoArchive);
     zip_t *zip = opened.zip.get();
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     QSet<QString> seen;
@@ -109,24 +108,24 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
         const mode_t mode = unixMode(zip, zip_uint64_t(i));
         const bool folder = name.endsWith('/');
         const mode_t type = mode & S_IFMT;
-        if (!staysInsideFolder(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::OutsidePath, name);
-        if (type == S_IFLNK) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkEntry, name);
+        if (!staysInsideFolder(name)) return failed(UnpackProblem::OutsidePath, name);
+        if (type == S_IFLNK) return failed(UnpackProblem::LinkEntry, name);
         if (type != 0 && type != (folder ? S_IFDIR : S_IFREG))
-            return failed(UnpackResult::UnsafeEntry, UnpackProblem::SpecialEntry, name);
-        if (holdsControlCharacter(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::ControlInName, name);
+            return failed(UnpackProblem::SpecialEntry, name);
+        if (holdsControlCharacter(name)) return failed(UnpackProblem::ControlInName, name);
         // A folder entry and a file of one name are one name too.
         const QString plain = folder ? name.chopped(1) : name;
-        if (seen.contains(plain)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::DuplicateEntry, name);
+        if (seen.contains(plain)) return failed(UnpackProblem::DuplicateEntry, name);
         seen.insert(plain);
-        if (isSetupsOwnName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::SetupsName, name);
-        if (!folder && isUsersName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::UsersName, name);
+        if (isSetupsOwnName(name)) return failed(UnpackProblem::SetupsName, name);
+        if (!folder && isUsersName(name)) return failed(UnpackProblem::UsersName, name);
         opened.entries.append({zip_uint64_t(i), name, folder, mode});
     }
-    if (twice) return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
+    if (twice) return failed(UnpackProblem::NoArchive);
     if (readBack)
         for (const Entry &e : opened.entries)
             if (!e.folder && readEntry(zip, e.index, {}, nullptr) != Read::Whole)
-                return failed(UnpackResult::Damaged, UnpackProblem::DamagedEntry, e.name);
+                return failed(UnpackProblem::DamagedEntry, e.name);
     return {};
 }
 
@@ -148,12 +147,12 @@ UnpackOutcome makeFolders(const QStringList &paths, const QString &entry, QStrin
     for (const QString &at : paths) {
         int error = 0;
         const mode_t type = typeAt(at, &error);
-        if (error) return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, entry, error);
+        if (error) return failed(UnpackProblem::WriteFailed, entry, error);
         if (type == S_IFDIR) continue;
-        if (type == S_IFLNK) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, entry);
-        if (type != 0) return failed(UnpackResult::CannotWrite, UnpackProblem::FileWhereFolder, entry);
+        if (type == S_IFLNK) return failed(UnpackProblem::LinkInTarget, entry);
+        if (type != 0) return failed(UnpackProblem::FileWhereFolder, entry);
         if (::mkdir(native(at).constData(), 0755) != 0)
-            return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, entry, errno);
+            return failed(UnpackProblem::WriteFailed, entry, errno);
         created << at;
     }
     return {};
@@ -167,12 +166,12 @@ UnpackOutcome makeTarget(const QString &target, QStringList &created)
         paths.prepend(at);
     for (const QString &at : paths) {
         if (::mkdir(native(at).constData(), 0755) != 0 && errno != EEXIST)
-            return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), errno);
+            return failed(UnpackProblem::WriteFailed, QString(), errno);
         created << at;
     }
     struct stat st;
     if (::stat(native(target).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), ENOTDIR);
+        return failed(UnpackProblem::WriteFailed, QString(), ENOTDIR);
     return {};
 }
 }
@@ -222,7 +221,7 @@ UnpackOutcome checkArchive(const QString &archive)
 {
     Opened opened;
     UnpackOutcome outcome = open(archive, true, opened);
-    if (outcome.result == UnpackResult::Done)
+    if (outcome.done())
         for (const Entry &e : opened.entries)
             if (!e.folder) outcome.files << e.name;
     return outcome;
@@ -233,26 +232,25 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
 {
     Opened opened;
     UnpackOutcome outcome = open(archive, false, opened);
-    if (outcome.result != UnpackResult::Done) return outcome;
-    if (!target.startsWith('/')) return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), ENOENT);
+    if (!outcome.done()) return outcome;
+    if (!target.startsWith('/')) return failed(UnpackProblem::WriteFailed, QString(), ENOENT);
     const QString root = target.size() > 1 && target.endsWith('/') ? target.chopped(1) : target;
 
     // A link anywhere an entry goes, or what is no file or folder where it lands, refuses the archive
     // before anything is written.
     for (const Entry &e : opened.entries) {
-        if (linkOnTheWay(root, e.name, true)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, e.name);
-        if (ownPlaceRefusal(root, root + "/" + e.name, e.folder) == EEXIST)
-            return failed(UnpackResult::CannotWrite, UnpackProblem::OtherInTarget, e.name);
+        if (linkOnTheWay(root, e.name, true)) return failed(UnpackProblem::LinkInTarget, e.name);
+        if (ownPlaceRefusal(root, root + "/" + e.name, e.folder).code() == EEXIST)
+            return failed(UnpackProblem::OtherInTarget, e.name);
     }
 
     auto fail = [&outcome](const UnpackOutcome &why) {
-        outcome.result = why.result;
         outcome.problem = why.problem;
         outcome.entry = why.entry;
         outcome.error = why.error;
         return outcome;
     };
-    if (const UnpackOutcome made = makeTarget(root, outcome.createdFolders); made.result != UnpackResult::Done) return fail(made);
+    if (const UnpackOutcome made = makeTarget(root, outcome.createdFolders); !made.done()) return fail(made);
     QStringList names;
     for (const Entry &e : opened.entries) names << e.name;
     removeSetupTemporaries(root, names);
@@ -260,16 +258,16 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
     zip_t *zip = opened.zip.get();
     for (qsizetype n = 0; n < opened.entries.size(); ++n) {
         const Entry &e = opened.entries[n];
-        if (control && control->stopRequested()) return fail(failed(UnpackResult::Stopped, UnpackProblem::None));
+        if (control && control->stopRequested()) return fail(failed(UnpackProblem::Stopped));
         QStringList paths = levels(root, e.name);
         const QString path = e.folder ? QString() : paths.takeLast();
-        if (const UnpackOutcome made = makeFolders(paths, e.name, outcome.createdFolders); made.result != UnpackResult::Done)
+        if (const UnpackOutcome made = makeFolders(paths, e.name, outcome.createdFolders); !made.done())
             return fail(made);
         if (!e.folder) {
             int error = 0;
             const mode_t existing = typeAt(path, &error);
-            if (existing == S_IFDIR) return fail(failed(UnpackResult::CannotWrite, UnpackProblem::FolderWhereFile, e.name));
-            if (existing == S_IFLNK) return fail(failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, e.name));
+            if (existing == S_IFDIR) return fail(failed(UnpackProblem::FolderWhereFile, e.name));
+            if (existing == S_IFLNK) return fail(failed(UnpackProblem::LinkInTarget, e.name));
             // Written beside the old file and renamed over it, so a program in use is replaced whole
             // and an existing name is never written through.
             Read read = Read::Whole;
@@ -277,9 +275,9 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
                 read = readEntry(zip, e.index, sink, control);
                 return read == Read::Whole;
             });
-            if (read == Read::Stopped) return fail(failed(UnpackResult::Stopped, UnpackProblem::None));
-            if (read == Read::Damaged) return fail(failed(UnpackResult::Damaged, UnpackProblem::DamagedEntry, e.name));
-            if (writeError) return fail(failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, e.name, writeError));
+            if (read == Read::Stopped) return fail(failed(UnpackProblem::Stopped));
+            if (read == Read::Damaged) return fail(failed(UnpackProblem::DamagedEntry, e.name));
+            if (writeError) return fail(failed(UnpackProblem::WriteFailed, e.name, writeError));
             outcome.files << e.name;
             if (existing == 0) outcome.created << e.name;
             if (written) written(e.name);
@@ -296,7 +294,8 @@ QString unpackProblemText(const UnpackOutcome &outcome)
         if (holdsControlCharacter(QString(c))) c = '?';
     const QString entry = "het onderdeel \"" + named + "\" ";
     switch (outcome.problem) {
-    case UnpackProblem::None: return QString();
+    case UnpackProblem::None:
+    case UnpackProblem::Stopped: return QString();
     case UnpackProblem::NoArchive: return "het is geen zip-archief of het kan niet worden gelezen";
     case UnpackProblem::OutsidePath: return entry + "zou buiten de doelmap terechtkomen";
     case UnpackProblem::ControlInName: return entry + "heeft een stuurteken (zoals een regeleinde) in zijn naam";

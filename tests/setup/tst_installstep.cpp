@@ -104,26 +104,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("damaged entry") << "damaged"
                                        << "Het installatiebestand ZanTof.zip is beschadigd: het onderdeel \"Kozhout.TXT\" "
-                                          "kan niet worden gelezen. (foutcode 3)";
+                                          "kan niet worden gelezen.";
         QTest::newRow("resource name") << ":evil.txt"
                                        << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \":evil.txt\" zou "
-                                          "buiten de doelmap terechtkomen. (foutcode 2)";
+                                          "buiten de doelmap terechtkomen.";
         QTest::newRow("link") << "link"
                               << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"ICO\" is een symbolische "
-                                 "koppeling. (foutcode 2)";
+                                 "koppeling.";
         QTest::newRow("no zip archive") << "text"
                                         << "Het installatiebestand ZanTof.zip kan niet worden geopend: het is geen "
-                                           "zip-archief of het kan niet worden gelezen. (foutcode 1)";
+                                           "zip-archief of het kan niet worden gelezen.";
         // Without the shared component nothing can register: refused at start, not after the unpack.
         QTest::newRow("no shared component") << "runtime"
                                              << "Het installatiebestand ZanTof.zip is onvolledig: het onderdeel "
                                                 "\"SYS/libztshare.so\" ontbreekt.";
         QTest::newRow("setup's own list") << "uninst.lst"
                                           << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"uninst.lst\" heeft "
-                                             "een naam die Setup zelf gebruikt. (foutcode 2)";
+                                             "een naam die Setup zelf gebruikt.";
         QTest::newRow("two entries of one name") << "twice"
                                                  << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"Kozhout.TXT\" "
-                                                    "staat meer dan eens in het archief. (foutcode 2)";
+                                                    "staat meer dan eens in het archief.";
         QTest::newRow("the shared component as a folder") << "runtime folder"
                                                           << "Het installatiebestand ZanTof.zip is onvolledig: het "
                                                              "onderdeel \"SYS/libztshare.so\" ontbreekt.";
@@ -169,13 +169,13 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("message");
         const QString fileInTheWay = "De installatie is gestopt, want het onderdeel \"ICO/ZanTof.ico\" kan niet worden "
-                                     "geschreven: op de plaats van een map staat een bestand. (foutcode 4)" + Remove;
+                                     "geschreven: op de plaats van een map staat een bestand." + Remove;
         QTest::newRow("a file where a folder belongs, Ja") << "file" << int(MsgAnswer::Yes) << fileInTheWay;
         QTest::newRow("a file where a folder belongs, Nee") << "file" << int(MsgAnswer::No) << fileInTheWay;
         // Refused before anything is written: said, and nothing to remove.
         QTest::newRow("a link in the target") << "link" << int(MsgAnswer::OK)
                                               << "De installatie is gestopt, want het onderdeel \"Basis.TXT\" zou via een "
-                                                 "symbolische koppeling in de doelmap worden geschreven. (foutcode 2)";
+                                                 "symbolische koppeling in de doelmap worden geschreven.";
     }
     void aStoppedInstallationOffersRemoval()
     {
@@ -207,7 +207,7 @@ private slots:
             return;
         }
         const QStringList written = {"ZanTof", "uninst", "Basis.TXT"};
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(), written);
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"), written);
         for (const QString &name : written) QVERIFY2(QFileInfo(z.target() + "/" + name).isFile(), qPrintable(name));
     }
 
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(z.alive());
         VERIFY_DIALOGS(z.dialogs);
         QCOMPARE(z.s().CurrentStep, 5);
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(),
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"),
                  QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version"}));
         QVERIFY(!QFileInfo::exists(z.target() + "/.zantof.lock"));
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
@@ -360,10 +360,18 @@ private slots:
     {
         QTest::addColumn<QString>("trouble");
         QTest::addColumn<QString>("line");
-        QTest::newRow("registry folder read-only") << "registry" << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json";
-        QTest::newRow("registry file damaged") << "damaged" << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json";
+        QTest::newRow("registry folder read-only")
+            << "registry"
+            << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json\r\n"
+               "      U heeft geen toestemming om hier te schrijven. (" + QString(::geteuid() == 0 ? "Operation not permitted" : "Permission denied") + ")";
+        QTest::newRow("registry file damaged")
+            << "damaged"
+            << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json\r\n"
+               "      Het bestand @/.config/ZanTof/registry.json is beschadigd en wordt niet overschreven. (unterminated string)";
         QTest::newRow("file list cannot be written")
-            << "list" << "Lijst van geïnstalleerde bestanden: @/Zandrel Tofmaar/uninst.lst";
+            << "list"
+            << "Lijst van geïnstalleerde bestanden: @/Zandrel Tofmaar/uninst.lst\r\n"
+               "      Het bestand kan niet worden geschreven. (Is a directory)";
     }
     void failedWritesAreReported()
     {
@@ -442,7 +450,7 @@ private slots:
         QVERIFY(z.alive());
         QCOMPARE(z.s().CurrentStep, 5);
         QCOMPARE(z.s().ProgressBar1->value(), 100);
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value().size(), 3 + entries + 2);
+        QCOMPARE(readFileList(z.target() + "/uninst.lst")->size(), 3 + entries + 2);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
     }
 
@@ -555,7 +563,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg"
         z.dialogs.answer(MsgAnswer::Yes,
                          "De installatie is gestopt, want het onderdeel \"ICO/ZanTof.ico\" kan niet worden geschreven: op "
-                         "de plaats van een map staat een bestand. (foutcode 4)" + Remove,
+                         "de plaats van een map staat een bestand." + Remove,
                          "Setup");
         QVERIFY(z.install());
         VERIFY_DIALOGS(z.dialogs);
@@ -574,7 +582,7 @@ private slots:
         writeFile(z.box.components() + "/libztshare.so", "ouder onderdeel");
         z.dialogs.answer(MsgAnswer::Yes,
                          "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden "
-                         "geregistreerd. (" + z.box.components() + "/libztshare.so)" + Remove,
+                         "geregistreerd.\r\nHet onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem. (" + z.box.components() + "/libztshare.so)" + Remove,
                          "Setup");
         QVERIFY(z.start(source));
         QVERIFY(z.install());
@@ -613,7 +621,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg"
         z.dialogs.answer(MsgAnswer::Yes,
                          "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden "
-                         "geregistreerd. (" + z.box.components() + "/libztshare.so)" + Remove,
+                         "geregistreerd.\r\nHet onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem. (" + z.box.components() + "/libztshare.so)" + Remove,
                          "Setup");
         QVERIFY(z.install());
         VERIFY_DIALOGS(z.dialogs);
@@ -732,7 +740,7 @@ private slots:
         QVERIFY(!z.w);
         QCOMPARE(z.ended, -1);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(), QStringList({"ZanTof", "uninst", "Basis.TXT",
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"), QStringList({"ZanTof", "uninst", "Basis.TXT",
                                                                               "SYS/libztshare.so",
                                                                               "SYS/libztshare.so.version"}));
         for (const char *name : {"ZanTof", "uninst", "Basis.TXT"})

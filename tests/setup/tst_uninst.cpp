@@ -67,7 +67,7 @@ struct InstalledFolder {
     explicit InstalledFolder(bool withList = true)
     {
         for (const QString &f : files) writeFile(app + "/" + f, "x");
-        if (withList) writeFileList(app + "/uninst.lst", files);
+        if (withList) (void)writeFileList(app + "/uninst.lst", files);
         writeFile(app + "/Project.tof", "mine");
         writeFile(app + "/EMail.log", "mine");
         writeFile(app + "/eigen.doc", "mine");
@@ -83,7 +83,7 @@ struct InstalledFolder {
     }
     static void entry(const QString &name, const QString &value)
     {
-        RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value);
+        (void)RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value);
     }
     QStringList left() const { return QDir(app).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name); }
 };
@@ -213,7 +213,7 @@ private slots:
         writeFile(i.box.home() + "/buiten.txt", "x");
         writeFile(i.box.home() + "/buiten/10.ico", "x");
         QFile::link(i.box.home() + "/buiten", i.app + "/Plaatjes");
-        writeFileList(i.app + "/uninst.lst", i.files + QStringList{"../buiten.txt", "/etc/hostname", "ICO/../../buiten.txt",
+        (void)writeFileList(i.app + "/uninst.lst", i.files + QStringList{"../buiten.txt", "/etc/hostname", "ICO/../../buiten.txt",
                                                                    "Plaatjes/10.ico"});
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes).answer(MsgAnswer::No).answer(MsgAnswer::OK, done(i.app), Title);
@@ -273,11 +273,11 @@ private slots:
         InstalledFolder i;
         const QString other = i.box.home() + "/Tweede map", otherLinks = i.box.applications() + "/Tweede";
         writeFile(i.links + "/ander.desktop", "[Desktop Entry]\n");
-        RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
+        (void)RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
         if (otherInstallation) {
             for (const QString &f : i.files) writeFile(other + "/" + f, "x");
-            writeFileList(other + "/uninst.lst", i.files);
-            writeFileList(i.box.components() + "/installations.lst", {i.app, other});
+            (void)writeFileList(other + "/uninst.lst", i.files);
+            (void)writeFileList(i.box.components() + "/installations.lst", {i.app, other});
             menuEntry(otherLinks + "/" + Installed::ProgramLink, other + "/ZanTof");
             menuEntry(otherLinks + "/" + Installed::UninstallerLink, other + "/uninst");
             InstalledFolder::entry("AppPath", other);
@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(pictures.size(), 80);
         const QStringList many = i.files + pictures;
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
-        writeFileList(i.app + "/uninst.lst", many);
+        (void)writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
         const QString expected = notDone(i.app) + "IMG/10.ico\r\n" + pictures.mid(0, 9).join("\r\n")
                                + "\r\nen 71 andere\r\n\r\n" + RunAgain;
@@ -445,7 +445,7 @@ private slots:
                 if (line.startsWith('!')) lines.prepend(line.mid(1));
                 else lines << line;
             }
-            writeFileList(i.app + "/uninst.lst", lines);
+            (void)writeFileList(i.app + "/uninst.lst", lines);
         }
         for (const QString &name : gone.split(',', Qt::SkipEmptyParts)) QVERIFY(QFile::remove(i.app + "/" + name));
         if (entry == "other") InstalledFolder::entry("AppPath", i.box.home() + "/Elders");
@@ -517,7 +517,7 @@ private slots:
         InstalledFolder i;
         const QString other = i.box.root() + "/elders/Zandrel Tofmaar";
         writeFile(other + "/ZanTof", "x");
-        RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
+        (void)RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
         if (byTheEntry) InstalledFolder::entry("AppPath", other);
         else menuEntry(i.box.applications() + "/Elders/" + Installed::ProgramLink, other + "/ZanTof");
         ScriptedDialogs d;
@@ -647,7 +647,7 @@ private slots:
         const QStringList pictures = morePictures().mid(0, 10);
         const QStringList many = i.files + pictures;
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
-        writeFileList(i.app + "/uninst.lst", many);
+        (void)writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes).answer(MsgAnswer::OK);
@@ -814,7 +814,7 @@ private slots:
         QStringList many = i.files;
         // Two files a folder: what grows with the list is the files and the folders alike.
         for (int n = 0; n < 100000; ++n) many << QString("IMG/map%1/plaatje%2.ico").arg(n / 2).arg(n);
-        writeFileList(i.app + "/uninst.lst", many);
+        (void)writeFileList(i.app + "/uninst.lst", many);
         // Making the tree is linear work of the same kind as removing it: the yardstick. Both are
         // measured in this thread's processor time, which other work on a busy machine does not add to.
         const qint64 makingFrom = threadCpuMs();

@@ -482,10 +482,10 @@ void SetupFrm::CmdInstall_Click()
     const QString folder = target();
     // Another setup or uninst at work in this folder, the program open there, or a place of setup's
     // that is not its own: nothing is written, the page stays.
-    const QString refusal = installation_.lock(folder) ? installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles())
-                                                 : installation_.lockRefusal();
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, MsgStyle::Exclamation, SetupFrmText::AppTitle);
+    const Refusal refusal = installation_.lock(folder) ? installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles())
+                                                     : Refusal(installation_.lockRefusal());
+    if (refusal.refused()) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, SetupFrmText::AppTitle);
         return;
     }
     Command1[0]->hide();
