@@ -1,6 +1,7 @@
 #pragma once
 // Text files of the program folder: Windows-1252 bytes, lines ended by CR LF.
 #include "platform/Expected.h"
+#include "platform/HeldFolder.h"
 #include "platform/Refusal.h"
 
 #include <QByteArray>
@@ -52,11 +53,20 @@ struct StagedWrite {
     // true: a file the user may not change, or one that is read-only, is replaced all the same (the
     // caller's own, such as a program installed again); false: it is refused, as by writeBytes.
     bool replaceReadOnly = false;
+    // An installer's write into a folder it holds (writeStagedIn): its name, as with ownPlaceBelow,
+    // must be nothing yet or a regular file.
+    bool placeHeld = false;
 };
 // 0 once the file is in place, else the system's error code (EIO where it gave none, ECANCELED when
 // `fill` gave up without a failing write, or the refusal of its place); then the temporary file is gone.
 // The code and not its text: setup's unpack keeps the code of the entry that failed in its outcome.
+// An installer's write goes through its folder held from `ownPlaceBelow` down (HeldFolder.h), so
+// that no level swapped for a link after a look is ever written through.
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how = {});
+// The same for the file `name` in a folder the caller holds: it lands in that folder, whatever its
+// name has become since.
+int writeStagedIn(const HeldFolder &folder, const QString &name, const std::function<bool(const WriteSink &)> &fill,
+                  const StagedWrite &how = {});
 
 // An installer's place that is not its own: the level refused, and what stands there as the system
 // would say it (ELOOP a link, EISDIR or ENOTDIR a folder where a file goes or the other way round,

@@ -18,6 +18,9 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -110,13 +113,18 @@ void Installation::start(const QString &archive, const std::function<void(int)> 
     earlierList_ = earlier ? std::optional(std::move(*earlier)) : std::nullopt;
     const Expected<QStringList> read = readFileList(listPath_);
     const QStringList listed = read ? *read : QStringList();
+    // Held from the folder above it, never through a link: what follows lands in this folder.
+    const QString target = QDir::cleanPath(folder_);
+    target_ = HeldFolder::open(QFileInfo(target).path(), QFileInfo(target).fileName());
+    if (!target_.isOpen() && target_.error() == ENOENT && CreateFolderPath(target, false, createdFolders_))
+        target_ = HeldFolder::open(QFileInfo(target).path(), QFileInfo(target).fileName());
     worker_ = std::thread([this, archive, listed, progress, ended] {
         QSet<QString> known(listed.begin(), listed.end());
-        unpacked_ = unpackArchive(archive, folder_, progress, &control_, [this, &known](const QString &name) {
+        unpacked_ = unpackArchive(archive, target_, progress, &control_, [this, &known](const QString &name) {
             if (known.contains(name)) return;
             known.insert(name);
             // The first failure is the one to tell: the later ones fail for the same reason.
-            if (const Expected<void> added = appendToFileList(listPath_, name); !added && listFailure_.isEmpty())
+            if (const Expected<void> added = appendToFileList(target_, Installed::FileList, name); !added && listFailure_.isEmpty())
                 listFailure_ = added.error();
         });
         if (unpacked_.done()) installSystemFiles();
@@ -261,7 +269,7 @@ Expected<void> Installation::noteMadeFolders()
         if (top.startsWith(above + "/") && !noted.contains(above)) noted << above;
     }
     if (noted.size() == (earlier ? earlier->size() : 0)) return {};
-    return writeFileList(file, noted);
+    return writeFileList(target_, Installed::MadeFolders, noted);
 }
 
 bool Installation::wroteAny() const
@@ -276,12 +284,16 @@ void Installation::leave() { removeMadeFolders(unpacked_.createdFolders + create
 
 void Installation::undo()
 {
-    for (const QString &name : unpacked_.created) ::unlink(QFile::encodeName(folder_ + "/" + name).constData());
+    for (const QString &name : unpacked_.created) {
+        const qsizetype slash = name.lastIndexOf('/');
+        const HeldFolder folder = target_.below(slash < 0 ? QString() : name.left(slash));
+        if (folder.typeOf(name.mid(slash + 1)) == S_IFREG) folder.remove(name.mid(slash + 1));
+    }
     for (const QString &file : systemCreated_)
         for (const QString &path : {file, versionFileOf(file)}) ::unlink(QFile::encodeName(path).constData());
     if (!listPath_.isEmpty()) {
-        if (earlierList_) (void)writeSetupFile(listPath_, *earlierList_);
-        else if (QFileInfo(listPath_).isFile() && !QFileInfo(listPath_).isSymLink()) ::unlink(QFile::encodeName(listPath_).constData());
+        if (earlierList_) (void)writeSetupFile(target_, Installed::FileList, *earlierList_);
+        else if (target_.typeOf(Installed::FileList) == S_IFREG) target_.remove(Installed::FileList);
     }
     if (addedUser_) removeComponentUser(folder_);
     leave();
@@ -290,5 +302,23 @@ void Installation::undo()
 void Installation::removeMadeFolders(const QStringList &folders)
 {
     lock_.release(); // its file is the last of setup's in the target
-    removeEmptyFolders(folders);
+    // Those made in the program folder go from the folder held, deepest first; the folder itself only
+    // while it still stands at its name; those above it by their names, where empty.
+    const QString target = QDir::cleanPath(folder_);
+    QStringList inside, above;
+    bool targetMade = false;
+    for (const QString &folder : folders) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!target_.isOpen() || folder_.isEmpty()) above << clean;
+        else if (clean == target) targetMade = true;
+        else if (clean.startsWith(target + "/")) inside << clean.mid(target.size() + 1);
+        else above << clean;
+    }
+    std::stable_sort(inside.begin(), inside.end(), [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+    for (const QString &name : inside) {
+        const qsizetype slash = name.lastIndexOf('/');
+        target_.below(slash < 0 ? QString() : name.left(slash)).remove(name.mid(slash + 1), true);
+    }
+    if (targetMade) target_.removeItself();
+    removeEmptyFolders(above);
 }

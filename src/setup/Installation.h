@@ -95,6 +95,8 @@ public:
     // What this run put in place goes: the files it unpacked where there were none, the components it
     // copied where there were none, its file list (an earlier one comes back as it was), its place on
     // the components' list; then it leaves. A file of an earlier installation that was replaced stays.
+    // What it made in the program folder goes from the folder it held, also when that folder has been
+    // renamed meanwhile; nothing goes through what stands at its name now.
     void undo();
 
 private:
@@ -109,6 +111,8 @@ private:
     FolderLock lock_;
     std::thread worker_;
     UnpackControl control_;
+    // The program folder, held from start() on: the unpack, the file list and the undo act in it.
+    HeldFolder target_;
     // Written by the worker; read only once it has been joined.
     UnpackOutcome unpacked_;
     QString listFailure_; // why the first name could not be added to the file list; the worker's until joined

@@ -34,6 +34,10 @@ Expected<QStringList> readFileList(const QString &path);
 // Adds one name at the end of the list, creating it where missing; only to a list in a place of its
 // own (see above).
 Expected<void> appendToFileList(const QString &path, const QString &name);
+// The same for the list `list` in a folder setup holds (HeldFolder.h): it lands in that folder,
+// whatever its name has become meanwhile.
+Expected<void> writeFileList(const HeldFolder &folder, const QString &list, const QStringList &files);
+Expected<void> appendToFileList(const HeldFolder &folder, const QString &list, const QString &name);
 
 // Setup writes every file beside its final name first, as ".zantof-" and six letters or digits,
 // and renames it into place; a setup that is killed leaves such a file behind.
@@ -48,11 +52,14 @@ bool isUsersName(const QString &name);
 // Writes the file whole or not at all (see writeBytes), through a temporary file of that pattern, in
 // a place of its own only (a read-only file there is refused); a failure says why (writeFailureText).
 Expected<void> writeSetupFile(const QString &path, const QByteArray &bytes);
+Expected<void> writeSetupFile(const HeldFolder &folder, const QString &name, const QByteArray &bytes);
 // Puts a file whose content comes in blocks (an unpacked entry, a copied component) in place the
 // same way, with the permissions `mode` (see writeStaged). A read-only file in its place is replaced:
 // it is an earlier installation's. 0 once it is in place, else the system's error code: the code and
 // not its text, since the unpack keeps it in its outcome.
 int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill);
+int stageSetupFile(const HeldFolder &folder, const QString &name, int mode, const std::function<bool(const WriteSink &)> &fill);
 // Removes what a killed setup left in the folders of the given names (relative to `root`, and
 // `root` itself): regular files of that pattern only, never through a link.
 void removeSetupTemporaries(const QString &root, const QStringList &names);
+void removeSetupTemporaries(const HeldFolder &root, const QStringList &names);

@@ -61,17 +61,12 @@ bool isLink(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// The links on the way to names in the program folder: each folder is looked at once.
+// The links on the way to folders below a folder: each folder is looked at once.
 class LinksInFolder {
 public:
     explicit LinksInFolder(const QString &app) : app_(app) {}
-    // The first level of the name, itself included, that is a symbolic link; "" where there is none.
-    QString linkOf(const QString &name)
-    {
-        const QString link = folderLink(QFileInfo(name).path());
-        return link.isEmpty() && isLink(app_ + "/" + name) ? name : link;
-    }
-    // The same for a folder given relative to the program folder ("." for that folder itself).
+    // The first level of a folder given relative to that folder ("." for the folder itself) that is a
+    // symbolic link; "" where there is none.
     QString folderLink(const QString &folder)
     {
         if (folder == "." || folder.isEmpty()) return {};
@@ -195,45 +190,56 @@ QStringList removableNames(const QStringList &listed)
     return out;
 }
 
-// Removes the installation's files but uninst and its lists; `progress` hears of each name. Nothing
-// goes through a link: where something of the installation lies behind one, the link is named as
-// what stays. A folder where a file of the package belongs is the user's.
-void removeListed(const QString &app, const QStringList &names, QStringList &remains, const Uninst::Progress &progress)
+// The folder of a name in the program folder ("" for the folder itself).
+QString folderOf(const QString &name)
 {
-    LinksInFolder links(app);
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QString() : name.left(slash);
+}
+
+// Removes the installation's files but uninst and its lists; `progress` hears of each name. Each goes
+// from its folder held from the program folder down, so nothing goes through a link, not even one
+// put in place after a look: where something of the installation lies behind one, the link is named
+// as what stays. A folder where a file of the package belongs is the user's.
+void removeListed(const HeldFolder &app, const QStringList &names, QStringList &remains, const Uninst::Progress &progress)
+{
     QSet<QString> linksNamed;
     for (qsizetype n = 0; n < names.size(); ++n) {
         const QString &name = names[n];
         if (progress) progress(n, names.size());
-        const QString path = app + "/" + name;
-        if (const QString link = links.linkOf(name); !link.isEmpty()) {
+        const QString path = app.path() + "/" + name;
+        const HeldFolder folder = app.below(folderOf(name));
+        const QString leaf = name.mid(name.lastIndexOf('/') + 1);
+        const unsigned type = folder.typeOf(leaf);
+        const QString link = !folder.isOpen() ? (folder.error() == ELOOP ? folder.failedAt() : QString())
+                           : type == S_IFLNK  ? path
+                                              : QString();
+        if (!link.isEmpty()) {
             if (QFileInfo::exists(path) && !linksNamed.contains(link)) {
                 linksNamed.insert(link);
-                remains << app + "/" + link;
+                remains << link;
             }
             continue;
         }
-        struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-        if (!QFile::remove(path)) remains << path;
+        if (!folder.isOpen() || type == 0 || type == S_IFDIR) continue;
+        if (folder.remove(leaf) != 0) remains << path;
     }
     if (progress) progress(names.size(), names.size());
 }
 
-// The folders of the removed files and the program folder itself, where these are empty now; none
-// through a link.
-void removeEmptiedFolders(const QString &app, const QStringList &names)
+// The folders of the removed files and the program folder itself, where these are empty now; each
+// from the folder held above it, so none through a link.
+void removeEmptiedFolders(const HeldFolder &app, const QStringList &names)
 {
-    QSet<QString> folders{app};
-    LinksInFolder links(app);
-    for (const QString &name : names) {
-        for (QString folder = QFileInfo(name).path(); folder != "." && !folder.isEmpty(); folder = QFileInfo(folder).path()) {
-            if (!links.folderLink(folder).isEmpty()) continue;
-            if (folders.contains(app + "/" + folder)) break; // its parents are in already
-            folders.insert(app + "/" + folder);
-        }
-    }
-    removeEmptyFolders(folders.values());
+    QSet<QString> folders;
+    for (const QString &name : names)
+        for (QString folder = folderOf(name); !folder.isEmpty() && !folders.contains(folder); folder = folderOf(folder))
+            folders.insert(folder);
+    QStringList deepestFirst = folders.values();
+    std::stable_sort(deepestFirst.begin(), deepestFirst.end(),
+                     [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+    for (const QString &folder : deepestFirst) app.below(folderOf(folder)).remove(folder.mid(folder.lastIndexOf('/') + 1), true);
+    app.removeItself();
 }
 
 // The folders setup made above the program folder, as it noted them: only folders above this one,
@@ -370,10 +376,14 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     }
     const QStringList names = removableNames(listed);
     const QStringList above = madeFolders(app);
+    // What goes of the program folder goes from the folder held, never through what its name leads
+    // to later.
+    const HeldFolder held = HeldFolder::open(QFileInfo(app).path(), QFileInfo(app).fileName());
+    if (!held.isOpen()) remains << app;
     if (remains.isEmpty()) {
-        removeListed(app, names, remains, progress);
+        removeListed(held, names, remains, progress);
         // What a killed setup left beside the files it was writing.
-        removeSetupTemporaries(app, Installed::packageFiles());
+        removeSetupTemporaries(held, Installed::packageFiles());
     }
     // The components go with the last installation that uses them, else this one leaves their list.
     QStringList baseFolders;
@@ -390,8 +400,10 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     }
     // Setup's notes and uninst itself go last: only then can nothing be left for a second run.
     const QString self = app + "/" + Installed::Uninstaller;
-    for (const QString &own : {app + "/" + Installed::MadeFolders, list, self})
-        if (remains.isEmpty() && !own.isEmpty() && present(own) && !QFile::remove(own)) remains << own;
+    for (const QString &own : {app + "/" + Installed::MadeFolders, list, self}) {
+        const QString name = QFileInfo(own).fileName();
+        if (remains.isEmpty() && !own.isEmpty() && held.typeOf(name) != 0 && held.remove(name) != 0) remains << own;
+    }
     const bool finished = remains.isEmpty();
 
     // Until the files are gone the uninstaller's menu entry stays; the program's goes with the program.
@@ -415,7 +427,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // The lock file is the last of ours in the program folder; then the folders emptied go.
     lock.release();
     if (finished) {
-        removeEmptiedFolders(app, names);
+        removeEmptiedFolders(held, names);
         removeEmptyFolders(above);
         removeEmptyFolders(baseFolders);
     }

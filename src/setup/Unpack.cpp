@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
@@ -129,33 +130,37 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
     return {};
 }
 
-// The levels below the target that an entry passes through, and its own path last.
-QStringList levels(const QString &target, const QString &name)
+// Refused when what stands where the entry goes, in the held target, is no place of its own: a link
+// at any level, the entry's own name included, or anything but a file or folder there. A file
+// where a folder belongs and the other way round is found at the entry itself.
+UnpackOutcome refusedPlace(const HeldFolder &target, const QString &name, bool folder)
 {
-    QStringList out;
-    QString at = target;
-    for (const QString &part : name.split('/', Qt::SkipEmptyParts)) {
-        at += "/" + part;
-        out << at;
-    }
-    return out;
-}
-
-// Makes the folder where missing, one level at a time, each checked without following a link.
-UnpackOutcome makeFolders(const QStringList &paths, const QString &entry, QStringList &created)
-{
-    for (const QString &at : paths) {
-        int error = 0;
-        const mode_t type = typeAt(at, &error);
-        if (error) return failed(UnpackProblem::WriteFailed, entry, error);
-        if (type == S_IFDIR) continue;
-        if (type == S_IFLNK) return failed(UnpackProblem::LinkInTarget, entry);
-        if (type != 0) return failed(UnpackProblem::FileWhereFolder, entry);
-        if (::mkdir(native(at).constData(), 0755) != 0)
-            return failed(UnpackProblem::WriteFailed, entry, errno);
-        created << at;
+    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
+    HeldFolder at = target.below(QString());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const unsigned type = at.typeOf(parts[i]);
+        const bool last = i + 1 == parts.size();
+        if (type == 0) return {};
+        if (type == S_IFLNK) return failed(UnpackProblem::LinkInTarget, name);
+        if (type != S_IFDIR && type != S_IFREG) return failed(UnpackProblem::OtherInTarget, name);
+        if (type == S_IFREG || (last && !folder)) return {};
+        if (!last) at = at.below(parts[i]);
     }
     return {};
+}
+
+// The entry's folder in the held target, made where missing, each level held without following a link.
+UnpackOutcome heldFolderOf(const HeldFolder &target, const QString &folder, const QString &entry, QStringList &created,
+                           HeldFolder &held)
+{
+    held = target.below(folder, true, &created, 0755);
+    if (held.isOpen()) return {};
+    switch (held.error()) {
+    case ELOOP: return failed(UnpackProblem::LinkInTarget, entry);
+    case ENOTDIR:
+    case EEXIST: return failed(UnpackProblem::FileWhereFolder, entry);
+    default: return failed(UnpackProblem::WriteFailed, entry, held.error());
+    }
 }
 
 // The target folder itself, and the folders above it, where missing.
@@ -230,19 +235,33 @@ UnpackOutcome checkArchive(const QString &archive)
 UnpackOutcome unpackArchive(const QString &archive, const QString &target, const std::function<void(int)> &progress,
                             UnpackControl *control, const std::function<void(const QString &)> &written)
 {
+    if (!target.startsWith('/')) return failed(UnpackProblem::WriteFailed, QString(), ENOENT);
+    const QString root = target.size() > 1 && target.endsWith('/') ? target.chopped(1) : target;
+    {
+        Opened opened;
+        if (const UnpackOutcome checked = open(archive, false, opened); !checked.done()) return checked;
+    }
+    QStringList made;
+    if (const UnpackOutcome madeTarget = makeTarget(root, made); !madeTarget.done()) return madeTarget;
+    UnpackOutcome outcome = unpackArchive(archive, HeldFolder::open(QFileInfo(root).path(), QFileInfo(root).fileName()), progress,
+                                          control, written);
+    outcome.createdFolders = made + outcome.createdFolders;
+    return outcome;
+}
+
+UnpackOutcome unpackArchive(const QString &archive, const HeldFolder &target, const std::function<void(int)> &progress,
+                            UnpackControl *control, const std::function<void(const QString &)> &written)
+{
     Opened opened;
     UnpackOutcome outcome = open(archive, false, opened);
     if (!outcome.done()) return outcome;
-    if (!target.startsWith('/')) return failed(UnpackProblem::WriteFailed, QString(), ENOENT);
-    const QString root = target.size() > 1 && target.endsWith('/') ? target.chopped(1) : target;
+    if (!target.isOpen()) return failed(target.error() == ELOOP ? UnpackProblem::LinkInTarget : UnpackProblem::WriteFailed, QString(),
+                                        target.error());
 
     // A link anywhere an entry goes, or what is no file or folder where it lands, refuses the archive
     // before anything is written.
-    for (const Entry &e : opened.entries) {
-        if (linkOnTheWay(root, e.name, true)) return failed(UnpackProblem::LinkInTarget, e.name);
-        if (ownPlaceRefusal(root, root + "/" + e.name, e.folder).code() == EEXIST)
-            return failed(UnpackProblem::OtherInTarget, e.name);
-    }
+    for (const Entry &e : opened.entries)
+        if (const UnpackOutcome refused = refusedPlace(target, e.name, e.folder); !refused.done()) return refused;
 
     auto fail = [&outcome](const UnpackOutcome &why) {
         outcome.problem = why.problem;
@@ -250,28 +269,32 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
         outcome.error = why.error;
         return outcome;
     };
-    if (const UnpackOutcome made = makeTarget(root, outcome.createdFolders); !made.done()) return fail(made);
     QStringList names;
     for (const Entry &e : opened.entries) names << e.name;
-    removeSetupTemporaries(root, names);
+    removeSetupTemporaries(target, names);
 
     zip_t *zip = opened.zip.get();
     for (qsizetype n = 0; n < opened.entries.size(); ++n) {
         const Entry &e = opened.entries[n];
         if (control && control->stopRequested()) return fail(failed(UnpackProblem::Stopped));
-        QStringList paths = levels(root, e.name);
-        const QString path = e.folder ? QString() : paths.takeLast();
-        if (const UnpackOutcome made = makeFolders(paths, e.name, outcome.createdFolders); !made.done())
+        // The target renamed away, or another folder or a link put in its place, since the last entry:
+        // nothing more goes in, neither there nor in what stands at its name now.
+        if (!target.stillAtItsName()) return fail(failed(UnpackProblem::WriteFailed, e.name, ENOENT));
+        const QString name = e.folder ? e.name.chopped(1) : e.name;
+        const qsizetype slash = name.lastIndexOf('/');
+        HeldFolder folder;
+        const QString folderName = e.folder ? name : slash < 0 ? QString() : name.left(slash);
+        if (const UnpackOutcome made = heldFolderOf(target, folderName, e.name, outcome.createdFolders, folder); !made.done())
             return fail(made);
         if (!e.folder) {
-            int error = 0;
-            const mode_t existing = typeAt(path, &error);
+            const QString leaf = name.mid(slash + 1);
+            const unsigned existing = folder.typeOf(leaf);
             if (existing == S_IFDIR) return fail(failed(UnpackProblem::FolderWhereFile, e.name));
             if (existing == S_IFLNK) return fail(failed(UnpackProblem::LinkInTarget, e.name));
             // Written beside the old file and renamed over it, so a program in use is replaced whole
             // and an existing name is never written through.
             Read read = Read::Whole;
-            const int writeError = stageSetupFile(path, (e.mode & S_IXUSR) ? 0755 : 0644, [&](const WriteSink &sink) {
+            const int writeError = stageSetupFile(folder, leaf, (e.mode & S_IXUSR) ? 0755 : 0644, [&](const WriteSink &sink) {
                 read = readEntry(zip, e.index, sink, control);
                 return read == Read::Whole;
             });
@@ -286,7 +309,6 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
     }
     return outcome;
 }
-
 QString unpackProblemText(const UnpackOutcome &outcome)
 {
     QString named = outcome.entry;

@@ -1,5 +1,7 @@
 #pragma once
 // Unpacking the installation archive into the target folder.
+#include "platform/HeldFolder.h"
+
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -73,6 +75,12 @@ UnpackOutcome checkArchive(const QString &archive);
 // `progress` receives the percentage of entries unpacked, `written` the name of each file as soon as
 // it is in place. A stop through `control` ends as Stopped and leaves no partial file.
 UnpackOutcome unpackArchive(const QString &archive, const QString &target, const std::function<void(int)> &progress = {},
+                            UnpackControl *control = nullptr, const std::function<void(const QString &)> &written = {});
+// The same into a target the caller holds (HeldFolder.h), which must be there: every entry lands in
+// that folder, each of its folders held level by level. When the target's name no longer leads to
+// it (renamed away, a link put in its place), the unpack stops at the next entry, which cannot be
+// written ("De map bestaat niet (meer)"); what it wrote stays in the folder it held, for the undo.
+UnpackOutcome unpackArchive(const QString &archive, const HeldFolder &target, const std::function<void(int)> &progress = {},
                             UnpackControl *control = nullptr, const std::function<void(const QString &)> &written = {});
 
 // The Dutch reason of a refused or failed entry, as the rest of a sentence that begins with the entry

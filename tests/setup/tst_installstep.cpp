@@ -26,6 +26,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const QString Exit = "Setup is niet voltooid. Als u nu afsluit, wordt het programma niet geïnstalleerd.\r\n\r\n"
@@ -502,6 +504,95 @@ private slots:
         VERIFY_DIALOGS(z.dialogs);
         QCOMPARE(treeState(z.box.root()), before);
         QCOMPARE(QDir::currentPath(), z.startFolder);
+    }
+
+    // Root installs into a folder inside one that user nobody owns. During the unpack nobody renames
+    // the program folder away and puts a link to a folder only root may enter in its place: while the
+    // unpack is held under the exit question (answered No, so that it goes on), or just before SIGTERM.
+    // The next entry fails, as the folder is no longer at its name; the undo, after Ja to the stop
+    // question or at SIGTERM, removes what this run made from the folder it made it in, and nothing
+    // through the link: root's own Basis.TXT behind it stays.
+    void aProgramFolderSwappedForALinkIsNeverActedThrough_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Ja to the stop question") << "Ja";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+    }
+    void aProgramFolderSwappedForALinkIsNeverActedThrough()
+    {
+        QFETCH(QString, stop);
+        if (::geteuid() != 0) QSKIP("only root can act as another user here");
+        Wizard z;
+        const QString shared = z.box.home() + "/gedeeld", target = shared + "/Zandrel Tofmaar";
+        const QString rootOnly = z.box.root() + "/alleen-root", moved = shared + "/weggezet";
+        QDir().mkpath(shared);
+        QVERIFY(giveToNobody(shared));
+        writeFile(rootOnly + "/Basis.TXT", "van root");
+        writeFile(rootOnly + "/ZanTof", "ook van root");
+        QVERIFY(::chmod(QFile::encodeName(rootOnly).constData(), 0700) == 0);
+        const TreeState rootsOwn = treeState(rootOnly);
+        QVERIFY(z.start(sourceWith(z.box, programs() + sharedRuntime())));
+        z.s().Text1[0]->setText(target);
+        // Nobody acts in the folder it owns, as a process of its own would: a rename and a link.
+        std::atomic<bool> swapped = false;
+        const auto swap = [&] {
+            const int folder = ::open(QFile::encodeName(shared).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            AsNobody nobody;
+            swapped = nobody.ok && folder >= 0 && ::renameat(folder, "Zandrel Tofmaar", folder, "weggezet") == 0
+                   && ::symlinkat(QFile::encodeName(rootOnly).constData(), folder, "Zandrel Tofmaar") == 0;
+            if (folder >= 0) ::close(folder);
+        };
+        QSemaphore parked, proceed, held, handled;
+        std::atomic<bool> asking = false;
+        const StopSignals stopSignals([&] {
+            handled.release();
+            z.s().stopFromOutside();
+        });
+        // The worker comes to rest inside Basis.TXT, the third file: until the exit question is open,
+        // or while it is stopped.
+        setWriteSyncHook([&](const QString &path, int) {
+            if (path != target + "/Basis.TXT") return;
+            if (stop == "SIGTERM") {
+                swap();
+                ::kill(::getpid(), SIGTERM);
+                handled.tryAcquire(1, 60000);
+                return;
+            }
+            parked.release();
+            proceed.tryAcquire(1, 60000);
+        });
+        setUnpackHeldHook([&] {
+            if (asking) held.release();
+        });
+        QVERIFY(z.startInstall());
+        if (stop == "Ja") {
+            QVERIFY(parked.tryAcquire(1, 60000));
+            z.dialogs.onNext([&] {
+                asking = true;
+                proceed.release();
+                if (held.tryAcquire(1, 60000)) swap(); // held before its next entry
+            });
+            z.dialogs.answer(MsgAnswer::No, Exit, "Setup afsluiten");
+            z.dialogs.answer(MsgAnswer::Yes,
+                             "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden geschreven: "
+                             "De map bestaat niet (meer). (No such file or directory)." + Remove,
+                             "Setup");
+            z.s().Command1[2]->click();
+        }
+        QVERIFY(z.waitForInstall());
+        setWriteSyncHook(nullptr);
+        setUnpackHeldHook(nullptr);
+        QVERIFY(swapped);
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.ended, 1);
+        QCOMPARE(treeState(rootOnly), rootsOwn);
+        QCOMPARE(readFile(rootOnly + "/Basis.TXT"), QByteArray("van root"));
+        QVERIFY(QFileInfo(target).isSymLink());
+        // What the run made went from where it made it: the folder that was moved away holds none of
+        // it (the lock's file goes by the lock's own rule).
+        QStringList left = QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        left.removeAll(Installed::LockFile);
+        QCOMPARE(left, QStringList());
     }
 
     // Under the exit question the unpack is held: the worker, let go inside a file just after the
