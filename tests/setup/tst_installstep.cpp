@@ -274,6 +274,7 @@ private slots:
         QTest::newRow("lock file: FIFO") << target + ".zantof.lock" << "fifo";
         QTest::newRow("lock file: folder") << target + ".zantof.lock" << "folder";
         QTest::newRow("file list: FIFO") << target + "uninst.lst" << "fifo";
+        QTest::newRow("note of the folders made: link") << target + "uninst.dir" << "file link";
     }
     void aPlaceThatIsNotSetupsOwnIsNamed()
     {
@@ -292,7 +293,8 @@ private slots:
         }
         const TreeState before = treeState(z.box.root());
         QVERIFY(z.start(source));
-        if (place.endsWith("uninst.lst")) z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": use it anyway
+        if (place.endsWith("uninst.lst") || place.endsWith("uninst.dir"))
+            z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": use it anyway
         const QString refusal = "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon "
                                 "bestand of een gewone map. Dit is dat niet:\r\n      "
                               + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";

@@ -99,14 +99,14 @@ QStringList morePictures()
 
 // Runs the uninstaller, answering Yes to it and to its menu folder: it says the installation is gone,
 // and the user's files are left.
-void removeWhole(const InstalledFolder &i)
+void removeWhole(const InstalledFolder &i, const QStringList &left = {"EMail.log", "Project.tof", "eigen.doc"})
 {
     ScriptedDialogs d;
     d.answer(MsgAnswer::Yes, confirm(i.app), Title).answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
     d.answer(MsgAnswer::OK, done(i.app), Title);
     Uninst::Main(i.app);
     VERIFY_DIALOGS(d);
-    QCOMPARE(i.left(), QStringList({"EMail.log", "Project.tof", "eigen.doc"}));
+    QCOMPARE(i.left(), left);
 }
 
 // Shows the uninstaller's boxes for real, answering each with Yes or OK; `look` sees every box first.
@@ -205,6 +205,18 @@ private slots:
         QCOMPARE(QDir(i.app + "/IMG").entryList(QDir::Files), QStringList{"eigen.ico"});
         QVERIFY(!regKeyExists(HKEY_CURRENT_USER, Installed::UninstallKey));
         QVERIFY(!QFileInfo::exists(i.box.components()));
+    }
+
+    // A folder of the user's where a file of the package belongs is the user's: it stays with what it
+    // holds, it is not named as left, and uninst finishes.
+    void aUsersFolderWhereAPackageFileBelongsStays()
+    {
+        InstalledFolder i;
+        QVERIFY(QFile::remove(i.app + "/Kleur.txt"));
+        writeFile(i.app + "/Kleur.txt/mijn kleuren.txt", "mine");
+        removeWhole(i, {"EMail.log", "Kleur.txt", "Project.tof", "eigen.doc"});
+        QCOMPARE(readFile(i.app + "/Kleur.txt/mijn kleuren.txt"), QByteArray("mine"));
+        QVERIFY(!regKeyExists(HKEY_CURRENT_USER, Installed::UninstallKey));
     }
 
     void theListNeverReachesOutside()
@@ -665,12 +677,7 @@ private slots:
         writeFile(i.app + "/IMG/.zantof-Ab12Cd", "half");
         writeFile(i.app + "/.zantof-Xy34Zw", "half");
         writeFile(i.app + "/Eigen/.zantof-Ab12Cd", "mine");
-        ScriptedDialogs d;
-        d.answer(MsgAnswer::Yes, confirm(i.app), Title).answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
-        d.answer(MsgAnswer::OK, done(i.app), Title);
-        Uninst::Main(i.app);
-        VERIFY_DIALOGS(d);
-        QCOMPARE(i.left(), QStringList({"EMail.log", "Eigen", "Project.tof", "eigen.doc"}));
+        removeWhole(i, {"EMail.log", "Eigen", "Project.tof", "eigen.doc"});
         QCOMPARE(readFile(i.app + "/Eigen/.zantof-Ab12Cd"), QByteArray("mine"));
         QVERIFY(!QFileInfo::exists(i.app + "/IMG"));
     }

@@ -215,7 +215,8 @@ private slots:
                 << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << false << "het onderdeel \"" + QString(name) + setups;
         // What the program writes for the user in its folder.
         const QString users = "\" heeft de naam van een bestand dat het programma voor de gebruiker schrijft";
-        for (const char *name : {"PersGeg.Txt", "persgeg.txt", "EMail.log", "EMail.log.lock", "Projecten/b.tof", "250101-1200.TEK"})
+        for (const char *name : {"PersGeg.Txt", "persgeg.txt", "EMail.log", "EMail.log.lock", "Projecten/b.tof", "Projecten/B.TOF",
+                                 "250101-1200.TEK", "250101-1200.tek"})
             QTest::newRow(qPrintable(QString("the user's ") + name))
                 << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << false << "het onderdeel \"" + QString(name) + users;
         // Names that only look like them are the package's own.
@@ -294,6 +295,13 @@ private slots:
             << "ZanTof/" << "ZanTof"
             << "het onderdeel \"ZanTof\" kan niet worden geschreven: op de plaats van het bestand staat een map"
             << QStringList{"Basis.TXT", "ICO/ZanTof.ico"};
+        // What is no file or folder (a FIFO, marked "|") where a later entry lands, or on the way to
+        // one, refuses the archive before any file is written; nothing opens it.
+        const QString other = "\" kan niet worden geschreven: op zijn plaats staat iets anders dan een bestand of map";
+        QTest::newRow("a FIFO at a file's name") << "ZanTof|" << "ZanTof" << "het onderdeel \"ZanTof" + other << QStringList{};
+        QTest::newRow("a FIFO at a folder's name") << "ICO|" << "ICO/" << "het onderdeel \"ICO/" + other << QStringList{};
+        QTest::newRow("a FIFO where a folder goes")
+            << "Vormen|" << "Vormen/diep/K.bmp" << "het onderdeel \"Vormen/diep/K.bmp" + other << QStringList{};
     }
     void whatIsInTheWayStopsAtItsEntry()
     {
@@ -305,6 +313,7 @@ private slots:
         const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/nieuw/t";
         QVERIFY(makeArchive(archive, Good));
         if (inTheWay.endsWith('/')) QDir().mkpath(target + "/" + inTheWay);
+        else if (inTheWay.endsWith('|')) QVERIFY(QDir().mkpath(target) && makeOddFile(target + "/" + inTheWay.chopped(1), "fifo"));
         else writeFile(target + "/" + inTheWay, "in de weg");
         const UnpackOutcome out = unpackArchive(archive, target);
         QVERIFY(!out.done());
@@ -312,11 +321,11 @@ private slots:
         QCOMPARE(unpackProblemText(out), text);
         QCOMPARE(out.files, written);
         QCOMPARE(out.created, written);
-        QStringList present{QString(inTheWay).remove('/')};
+        QStringList present{QString(inTheWay).remove('/').remove('|')};
         for (const QString &name : written) present << name.section('/', 0, 0);
         present.removeDuplicates();
         present.sort();
-        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), present);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name), present);
     }
 
     // A paused unpack writes nothing until it resumes; a stopped one ends between files and leaves
