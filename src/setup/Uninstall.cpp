@@ -20,10 +20,37 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <optional>
 #include <sys/stat.h>
 
 namespace {
+// A link in place of something of the installation: the link is named, and it and what lies
+// behind it stay.
+const QString LinkStays = QStringLiteral("Hier staat een koppeling; die en wat erachter ligt, blijven staan.");
+
+// Why a removal failed, with the system's words.
+QString removalFailureText(int code)
+{
+    QString reason;
+    switch (code) {
+    case EACCES:
+    case EPERM:
+    case EROFS: reason = "U heeft geen toestemming om dit te verwijderen."; break;
+    case EBUSY:
+    case ETXTBSY: reason = "Het is in gebruik."; break;
+    case ENOTEMPTY:
+    case EEXIST: reason = "De map is niet leeg."; break;
+    default: reason = "Het kan niet worden verwijderd."; break;
+    }
+    return reason + " (" + QString::fromLocal8Bit(std::strerror(code)) + ")";
+}
+
+// Removes the file, or a link as itself; 0, or the system's code.
+int removeFile(const QString &path) { return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno; }
+
 bool present(const QString &path)
 {
     const QFileInfo info(path);
@@ -201,7 +228,7 @@ QString folderOf(const QString &name)
 // from its folder held from the program folder down, so nothing goes through a link, not even one
 // put in place after a look: where something of the installation lies behind one, the link is named
 // as what stays. A folder where a file of the package belongs is the user's.
-void removeListed(const HeldFolder &app, const QStringList &names, QStringList &remains, const Uninst::Progress &progress)
+void removeListed(const HeldFolder &app, const QStringList &names, QList<Remaining> &remains, const Uninst::Progress &progress)
 {
     QSet<QString> linksNamed;
     for (qsizetype n = 0; n < names.size(); ++n) {
@@ -217,12 +244,12 @@ void removeListed(const HeldFolder &app, const QStringList &names, QStringList &
         if (!link.isEmpty()) {
             if (QFileInfo::exists(path) && !linksNamed.contains(link)) {
                 linksNamed.insert(link);
-                remains << link;
+                remains.append({link, LinkStays});
             }
             continue;
         }
         if (!folder.isOpen() || type == 0 || type == S_IFDIR) continue;
-        if (folder.remove(leaf) != 0) remains << path;
+        if (const int code = folder.remove(leaf)) remains.append({path, removalFailureText(code)});
     }
     if (progress) progress(names.size(), names.size());
 }
@@ -257,13 +284,13 @@ QStringList madeFolders(const QString &app)
 }
 
 // The shared components setup copied from the installation's SYS folder.
-void removeComponents(const QStringList &listed, QStringList &remains)
+void removeComponents(const QStringList &listed, QList<Remaining> &remains)
 {
     const QString system = GetSystemDir();
     for (const QString &name : listed) {
         if (!name.startsWith("SYS/") || name.count('/') != 1 || !safeRelative(name)) continue;
         const QString path = system + "/" + name.mid(4);
-        if (present(path) && !QFile::remove(path)) remains << path;
+        if (const int code = present(path) ? removeFile(path) : 0) remains.append({path, removalFailureText(code)});
     }
 }
 
@@ -276,11 +303,14 @@ bool isEmptyFolder(const QString &path)
 
 // A menu folder emptied of our entries goes after the question; so do its emptied parents, up to
 // the applications folder itself, which stays.
-void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QStringList &remains)
+void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QList<Remaining> &remains)
 {
     const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
     if (menuFolderOf(folder).isEmpty() || !isEmptyFolder(folder)) return;
-    if (!DeleteFiles(folder, false, question, &remains)) return;
+    QStringList failed;
+    const bool deleted = DeleteFiles(folder, false, question, &failed);
+    for (const QString &path : failed) remains.append({path, "De map kan niet worden verwijderd."});
+    if (!deleted) return;
     QStringList parents;
     for (QString up = QFileInfo(folder).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
     removeEmptyFolders(parents);
@@ -333,7 +363,8 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         switch (held) {
         case FolderLock::Result::Busy: return UninstallOutcome{Result::Busy, {}, false};
         case FolderLock::Result::InUse: return UninstallOutcome{Result::InUse, {}, false};
-        case FolderLock::Result::NotOwn: return UninstallOutcome{Result::NotOwnPlace, {FolderLock::fileIn(app)}, false};
+        case FolderLock::Result::NotOwn:
+            return UninstallOutcome{Result::NotOwnPlace, {{FolderLock::fileIn(app), LockText::NotOwnPlace(FolderLock::fileIn(app))}}, false};
         case FolderLock::Result::Taken:
         case FolderLock::Result::NoFolder: return std::nullopt;
         }
@@ -350,14 +381,14 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     for (const auto &[path, isFolder] : QList<QPair<QString, bool>>{
              {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
         if (const PlaceRefusal refused = notOwnPlace(path, isFolder, true); refused.refused())
-            return {Result::NotOwnPlace, {refused.at()}, false};
+            return {Result::NotOwnPlace, {{refused.at(), refused.message()}}, false};
     uninstallBeforeLock();
     FolderLock lock;
     if (const auto other = unlocked(lock.acquire(app))) return *other;
     // Another run may have finished while the user was asked.
     const QString entryApp = RegReadString(HKEY_CURRENT_USER, key, "AppPath");
     if (!isProgramFolder(app, entryApp)) return {Result::NotProgramFolder, {}, false};
-    QStringList remains;
+    QList<Remaining> remains;
 
     // The uninstall entry and the menu entries are this installation's only when they name its folder;
     // they are looked for in the applications folder only.
@@ -372,14 +403,15 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     if (!list.isEmpty()) {
         const Expected<QStringList> read = readFileList(list);
         if (read) listed = *read;
-        else remains << list;
+        else remains.append({list, read.error()});
     }
     const QStringList names = removableNames(listed);
     const QStringList above = madeFolders(app);
     // What goes of the program folder goes from the folder held, never through what its name leads
     // to later.
     const HeldFolder held = HeldFolder::open(QFileInfo(app).path(), QFileInfo(app).fileName());
-    if (!held.isOpen()) remains << app;
+    if (!held.isOpen())
+        remains.append({app, "De programmamap kan niet worden geopend. (" + QString::fromLocal8Bit(std::strerror(held.error())) + ")"});
     if (remains.isEmpty()) {
         removeListed(held, names, remains, progress);
         // What a killed setup left beside the files it was writing.
@@ -393,16 +425,18 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
             removeComponents(names, remains);
             removeSetupTemporaries(GetSystemDir(), {});
             for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
-                if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
+                if (const int code = remains.isEmpty() && present(note) ? removeFile(note) : 0)
+                    remains.append({note, removalFailureText(code)});
         } else if (!removeComponentUser(app)) {
-            remains << componentUsersFile();
+            remains.append({componentUsersFile(), "De lijst van installaties kan niet worden bijgewerkt."});
         }
     }
     // Setup's notes and uninst itself go last: only then can nothing be left for a second run.
     const QString self = app + "/" + Installed::Uninstaller;
     for (const QString &own : {app + "/" + Installed::MadeFolders, list, self}) {
         const QString name = QFileInfo(own).fileName();
-        if (remains.isEmpty() && !own.isEmpty() && held.typeOf(name) != 0 && held.remove(name) != 0) remains << own;
+        if (const int code = remains.isEmpty() && !own.isEmpty() && held.typeOf(name) != 0 ? held.remove(name) : 0)
+            remains.append({own, removalFailureText(code)});
     }
     const bool finished = remains.isEmpty();
 
@@ -412,15 +446,16 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     for (const MenuEntry &e : entries) {
         if (!isSameFolder(QFileInfo(e.program).absolutePath(), app)) continue;
         if (!finished && (QFileInfo(e.file).fileName() == Installed::UninstallerLink || present(e.program))) continue;
-        if (!QFile::remove(e.file)) remains << e.file;
+        if (const int code = removeFile(e.file)) remains.append({e.file, removalFailureText(code)});
         const QString folder = QFileInfo(e.file).path();
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
     // Entries behind a link are not removed through it: the link stays, named.
-    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;
+    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains.append({link, LinkStays});
     if (finished) {
         for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
-        if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
+        if (const Expected<void> removed = ownEntry ? RegRemoveKey(HKEY_CURRENT_USER, key) : Expected<void>(); !removed)
+            remains.append({registryFile(), removed.error()});
         const QString components = GetSystemDir();
         if (isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
     }

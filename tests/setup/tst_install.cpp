@@ -420,7 +420,9 @@ private slots:
         const Run run = runInstalled(uninst, target, {"Yes", "OK"}, 20000, {}, asNobody);
         QVERIFY2(run.trouble.isEmpty(), qPrintable(run.trouble));
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, pictures.mid(0, 10)) + "\\nen "
+        QStringList refused;
+        for (const QString &picture : pictures.mid(0, 10)) refused << picture + ": U heeft geen toestemming om dit te verwijderen. (Permission denied)";
+        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, refused) + "\\nen "
                                              + QString::number(pictures.size() - 10) + " andere\\n\\n" + RunAgain}));
         QCOMPARE(QDir(target + "/IMG").entryList(QDir::Files).size(), pictures.size());
         for (const QString name : {"uninst", "uninst.lst"}) QVERIFY2(QFile::exists(target + "/" + name), qPrintable(name));
@@ -599,7 +601,8 @@ private slots:
 
         const Run run = runInstalled(target + "/uninst", target, {"Yes", "OK"}, 20000);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, {"IMG"}) + "\\n\\n" + RunAgain}));
+        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, {"IMG: Hier staat een koppeling; die en wat erachter ligt, blijven staan."})
+                                                              + "\\n\\n" + RunAgain}));
         QCOMPARE(treeState(elsewhere), copy);
         QVERIFY(QFileInfo(target + "/IMG").isSymLink());
         for (const QString name : {"uninst", "uninst.lst"}) QVERIFY2(QFile::exists(target + "/" + name), qPrintable(name));

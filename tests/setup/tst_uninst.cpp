@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,6 +50,13 @@ QString notDone(const QString &folder)
     return "Zandrel Tofmaar 2.0 in " + folder + " is niet volledig van deze computer verwijderd. Dit is blijven staan:\r\n\r\n";
 }
 QString folderQuestion(const QString &folder) { return "Weet u zeker dat u " + folder + " wilt verwijderen ?"; }
+// Why a file stays in a folder that refuses changes (setFolderWritable: as root its immutable flag).
+QString refusedRemoval()
+{
+    return ": U heeft geen toestemming om dit te verwijderen. (" + QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EPERM : EACCES))
+         + ")";
+}
+const QString LinkStays = ": Hier staat een koppeling; die en wat erachter ligt, blijven staan.";
 
 void menuEntry(const QString &file, const QString &program)
 {
@@ -368,7 +377,9 @@ private slots:
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes);
         d.answer(MsgAnswer::OK,
-                 notDone(i.app) + "SYS/libztshare.so\r\nSYS/libztshare.so.version\r\n\r\n" + RunAgain, Title);
+                 notDone(i.app) + "SYS/libztshare.so" + refusedRemoval() + "\r\nSYS/libztshare.so.version" + refusedRemoval()
+                     + "\r\n\r\n" + RunAgain,
+                 Title);
         Uninst::Main(i.app);
         setFolderWritable(i.app + "/SYS", true);
         VERIFY_DIALOGS(d);
@@ -400,8 +411,9 @@ private slots:
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
         (void)writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
-        const QString expected = notDone(i.app) + "IMG/10.ico\r\n" + pictures.mid(0, 9).join("\r\n")
-                               + "\r\nen 71 andere\r\n\r\n" + RunAgain;
+        const QString expected = notDone(i.app) + "IMG/10.ico" + refusedRemoval() + "\r\n"
+                               + pictures.mid(0, 9).join(refusedRemoval() + "\r\n") + refusedRemoval() + "\r\nen 71 andere\r\n\r\n"
+                               + RunAgain;
         QString text;
         QSize size;
         const int boxes = runWithRealBoxes(i.app, [&](QMessageBox *box, int n) {
@@ -560,9 +572,12 @@ private slots:
         const QString path = list == "own" ? i.app + "/uninst.lst" : i.box.components() + "/installations.lst";
         putInTheWay(path, what);
         const QStringList before = i.left();
+        // The own list stays with the reader's reason; the components' list as one that cannot be changed.
+        const QString why = list == "own" ? readFileList(path).error() : "De lijst van installaties kan niet worden bijgewerkt.";
+        QVERIFY(!why.isEmpty());
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
-        d.answer(MsgAnswer::OK, notDone(i.app) + (list == "own" ? "uninst.lst" : path) + "\r\n\r\n" + RunAgain, Title);
+        d.answer(MsgAnswer::OK, notDone(i.app) + (list == "own" ? "uninst.lst" : path) + ": " + why + "\r\n\r\n" + RunAgain, Title);
         QVERIFY(endsWithin(list == "own" ? 1000 : 30000, [&] { Uninst::Main(i.app); }));
         VERIFY_DIALOGS(d);
         if (list == "own") QCOMPARE(i.left(), before);
@@ -601,7 +616,7 @@ private slots:
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
         // The menu entries behind the link outlive the files, uninst among them: no second run.
-        d.answer(MsgAnswer::OK, notDone(i.app) + (menu ? link : "Kleur.txt\r\n\r\n" + RunAgain), Title);
+        d.answer(MsgAnswer::OK, notDone(i.app) + (menu ? link + LinkStays : "Kleur.txt" + LinkStays + "\r\n\r\n" + RunAgain), Title);
         Uninst::Main(i.app);
         VERIFY_DIALOGS(d);
         QCOMPARE(treeState(elsewhere), behind);
@@ -647,7 +662,7 @@ private slots:
         Uninst::Main(i.app);
         setFolderWritable(i.app, true);
         VERIFY_DIALOGS(d);
-        QVERIFY(d.shown.value(1).prompt.startsWith(notDone(i.app) + "ZanTof\r\n"));
+        QVERIFY(d.shown.value(1).prompt.startsWith(notDone(i.app) + "ZanTof: U heeft geen toestemming om dit te verwijderen."));
         QVERIFY(QFile::exists(i.app + "/ZanTof"));
         QCOMPARE(QDir(i.links).entryList(QDir::Files), QStringList({Installed::UninstallerLink, Installed::ProgramLink}));
     }
@@ -667,7 +682,8 @@ private slots:
         setFolderWritable(i.app + "/IMG", true);
         VERIFY_DIALOGS(d);
         const QStringList shown = QStringList{"IMG/10.ico"} + pictures.mid(0, 9);
-        QCOMPARE(d.shown.value(1).prompt, notDone(i.app) + shown.join("\r\n") + "\r\nen 1 andere\r\n\r\n" + RunAgain);
+        QCOMPARE(d.shown.value(1).prompt,
+                 notDone(i.app) + shown.join(refusedRemoval() + "\r\n") + refusedRemoval() + "\r\nen 1 andere\r\n\r\n" + RunAgain);
     }
 
     // What a killed setup left beside its files goes with the installation: only in the package's folders.
