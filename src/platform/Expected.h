@@ -31,6 +31,8 @@ public:
     T &&operator*() && { return std::move(held()); }
     const T *operator->() const { return &held(); }
     T *operator->() { return &held(); }
+    // The value, or `other` where there is none (the reason then does not matter to the caller).
+    T value_or(T other) const { return value_ ? *value_ : std::move(other); }
     // Why there is no value; "" when there is one.
     const QString &error() const { return error_; }
 

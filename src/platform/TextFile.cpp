@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -134,10 +135,10 @@ bool writeAll(int fd, const char *data, qsizetype size)
 }
 
 // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
-mode_t modeFor(const QByteArray &target)
+mode_t modeFor(const HeldFolder &folder, const QByteArray &name)
 {
     struct stat st;
-    if (::stat(target.constData(), &st) == 0) return st.st_mode & 07777;
+    if (::fstatat(folder.fd(), name.constData(), &st, 0) == 0) return st.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -146,25 +147,44 @@ mode_t modeFor(const QByteArray &target)
 // A file the user may not change is refused as a plain write of it would be refused; the rename
 // would replace it without asking. No write permission for anyone counts too, also for root, whom
 // the system lets write anything: read-only is the user's "do not change" for everyone alike.
-int refusedTarget(const QByteArray &target)
+int refusedTarget(const HeldFolder &folder, const QByteArray &name)
 {
     struct stat st;
-    if (::stat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
-        return errno;
+    if (::fstatat(folder.fd(), name.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (::faccessat(folder.fd(), name.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS)) return errno;
     return (st.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
-// The target's folder is synced so that the rename itself survives a power cut; a file system that
-// cannot sync a folder has nothing to lose here, and the file is in place either way.
-void syncFolder(const QByteArray &target)
+// What stands at an installer's name must be nothing yet or a regular file: a link there is never
+// followed nor replaced.
+int refusedPlace(const HeldFolder &folder, const QString &name)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    switch (folder.typeOf(name)) {
+    case 0:
+    case S_IFREG: return 0;
+    case S_IFLNK: return ELOOP;
+    case S_IFDIR: return EISDIR;
+    default: return EEXIST;
+    }
 }
+
+// A temporary file of its own in the folder: `stem` and six letters or digits, made new.
+int createTemporary(const HeldFolder &folder, const QByteArray &stem, QByteArray &name)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem;
+        for (int i = 0; i < 6; ++i) name += letters[QRandomGenerator::global()->bounded(62)];
+        const int fd = ::openat(folder.fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The target's folder is synced so that the rename itself survives a power cut; a file system that
+// cannot sync a folder, or a folder held only to pass through, has nothing to lose here.
+void syncFolder(const HeldFolder &folder) { ::fsync(folder.fd()); }
 }
 
 QString writeFailureText(int code)
@@ -186,7 +206,16 @@ QString writeFailureText(int code)
     return reason + "\r\n(" + QString::fromLocal8Bit(std::strerror(code)) + ")";
 }
 
-int ownPlaceRefusal(const QString &within, const QString &path, bool folder, QString *at)
+QString notOwnPlaceText(const QString &at)
+{
+    return "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of "
+           "een gewone map. Dit is dat niet:\r\n      "
+         + at + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
+}
+
+PlaceRefusal::PlaceRefusal(int code, const QString &at) : Refusal(notOwnPlaceText(at)), code_(code), at_(at) {}
+
+PlaceRefusal ownPlaceRefusal(const QString &within, const QString &path, bool folder)
 {
     const QString base = QDir::cleanPath(within), place = QDir::cleanPath(path);
     const QString prefix = base.endsWith('/') ? base : base + "/";
@@ -196,40 +225,57 @@ int ownPlaceRefusal(const QString &within, const QString &path, bool folder, QSt
         level += (level.endsWith('/') ? "" : "/") + levels[i];
         const bool last = i + 1 == levels.size();
         struct stat st;
-        if (::lstat(QFile::encodeName(level).constData(), &st) != 0) return 0; // nothing there yet, nor below
+        if (::lstat(QFile::encodeName(level).constData(), &st) != 0) return {}; // nothing there yet, nor below
         int refused = 0;
         if (S_ISLNK(st.st_mode)) refused = ELOOP;
         else if (S_ISDIR(st.st_mode)) refused = last && !folder ? EISDIR : 0;
         else if (S_ISREG(st.st_mode)) refused = last && !folder ? 0 : ENOTDIR;
         else refused = EEXIST;
-        if (refused != 0) {
-            if (at) *at = level;
-            return refused;
-        }
+        if (refused != 0) return PlaceRefusal(refused, level);
     }
-    return 0;
+    return {};
 }
 
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how)
 {
-    const bool ownPlace = !how.ownPlaceBelow.isEmpty();
-    if (ownPlace)
-        if (const int refused = ownPlaceRefusal(how.ownPlaceBelow, path); refused != 0) return refused;
+    if (!how.ownPlaceBelow.isEmpty()) {
+        // An installer's place: its folder held from `ownPlaceBelow` down, no level of it a link.
+        const QString base = QDir::cleanPath(how.ownPlaceBelow), place = QDir::cleanPath(path);
+        const QString prefix = base.endsWith('/') ? base : base + "/";
+        const QString inside = place.startsWith(prefix) ? place.mid(prefix.size()) : QString();
+        const qsizetype slash = inside.lastIndexOf('/');
+        const HeldFolder folder = inside.isEmpty() ? HeldFolder::open(QFileInfo(place).path())
+                                                   : HeldFolder::open(base, slash < 0 ? QString() : inside.left(slash));
+        if (!folder.isOpen()) return folder.error();
+        return writeStagedIn(folder, QFileInfo(place).fileName(), fill, how);
+    }
     // The program's writes: through a link, the file it points to is replaced, not the link.
     const QFileInfo info(path);
-    const QString targetPath = !ownPlace && info.isSymLink() ? info.symLinkTarget() : path;
-    const QByteArray target = QFile::encodeName(targetPath);
-    // With a prefix, the temporary file goes in the folder of the very name the rename gives it.
-    QByteArray temporary = how.temporaryPrefix.isEmpty()
-                             ? target + ".XXXXXX"
-                             : target.left(target.lastIndexOf('/') + 1) + QFile::encodeName(how.temporaryPrefix) + "XXXXXX";
-    const mode_t mode = how.mode >= 0 ? mode_t(how.mode) : modeFor(target);
+    const QFileInfo target(info.isSymLink() ? info.symLinkTarget() : path);
+    const HeldFolder folder = HeldFolder::open(target.path());
+    if (!folder.isOpen()) return folder.error();
+    return writeStagedIn(folder, target.fileName(), fill, how);
+}
+
+int writeStagedIn(const HeldFolder &folder, const QString &name, const std::function<bool(const WriteSink &)> &fill,
+                  const StagedWrite &how)
+{
+    if (!folder.isOpen()) return folder.error();
+    if (name.isEmpty() || name.contains('/')) return EINVAL;
+    const QByteArray target = QFile::encodeName(name);
+    const QString fullPath = folder.path() + (folder.path().endsWith('/') ? "" : "/") + name;
+    if (!how.ownPlaceBelow.isEmpty() || how.placeHeld)
+        if (const int refused = refusedPlace(folder, name); refused != 0) return refused;
+    // With a prefix, the temporary file is named after the caller; else after the target.
+    const QByteArray stem = how.temporaryPrefix.isEmpty() ? target + "." : QFile::encodeName(how.temporaryPrefix);
+    const mode_t mode = how.mode >= 0 ? mode_t(how.mode) : modeFor(folder, target);
 
     if (!how.replaceReadOnly)
-        if (const int refused = refusedTarget(target); refused != 0) return refused;
+        if (const int refused = refusedTarget(folder, target); refused != 0) return refused;
 
     // Success is only what every step said it was; a failing step need not leave an errno.
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary;
+    const int fd = createTemporary(folder, stem, temporary);
     if (fd < 0) return errno != 0 ? errno : EIO;
     int code = 0;
     bool sinkFailed = false;
@@ -248,22 +294,22 @@ int writeStaged(const QString &path, const std::function<bool(const WriteSink &)
         if (!done && !sinkFailed) code = ECANCELED;
     }
     if (done) {
-        done = syncToDisk(path, fd) == 0;
+        done = syncToDisk(fullPath, fd) == 0;
         if (!done) code = errno;
     }
     if (::close(fd) != 0 && done) {
         done = false;
         code = errno;
     }
-    if (done && ::rename(temporary.constData(), target.constData()) != 0) {
+    if (done && ::renameat(folder.fd(), temporary.constData(), folder.fd(), target.constData()) != 0) {
         done = false;
         code = errno;
     }
     if (!done) {
-        ::unlink(temporary.constData());
+        ::unlinkat(folder.fd(), temporary.constData(), 0);
         return code != 0 ? code : EIO;
     }
-    syncFolder(target);
+    syncFolder(folder);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Text files of the program folder: Windows-1252 bytes, lines ended by CR LF.
 #include "platform/Expected.h"
+#include "platform/HeldFolder.h"
+#include "platform/Refusal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,25 +46,48 @@ using WriteSink = std::function<bool(const char *data, qint64 size)>;
 struct StagedWrite {
     QString temporaryPrefix; // as writeBytes
     int mode = -1;           // the file's permissions; -1: a replaced file keeps its own, a new one gets a plain create's
-    // An installer's write: its place below this folder must be its own (ownPlaceRefusal), else
+    // An installer's write: its place below this folder must be its own (see PlaceRefusal), else
     // nothing is written; a link at the name is never followed nor replaced. "" for the program's
     // writes, which go through a link to the file it points to.
     QString ownPlaceBelow;
     // true: a file the user may not change, or one that is read-only, is replaced all the same (the
     // caller's own, such as a program installed again); false: it is refused, as by writeBytes.
     bool replaceReadOnly = false;
+    // An installer's write into a folder it holds (writeStagedIn): its name, as with ownPlaceBelow,
+    // must be nothing yet or a regular file.
+    bool placeHeld = false;
 };
 // 0 once the file is in place, else the system's error code (EIO where it gave none, ECANCELED when
 // `fill` gave up without a failing write, or the refusal of its place); then the temporary file is gone.
 // The code and not its text: setup's unpack keeps the code of the entry that failed in its outcome.
+// An installer's write goes through its folder held from `ownPlaceBelow` down (HeldFolder.h), so
+// that no level swapped for a link after a look is ever written through.
 int writeStaged(const QString &path, const std::function<bool(const WriteSink &)> &fill, const StagedWrite &how = {});
+// The same for the file `name` in a folder the caller holds: it lands in that folder, whatever its
+// name has become since.
+int writeStagedIn(const HeldFolder &folder, const QString &name, const std::function<bool(const WriteSink &)> &fill,
+                  const StagedWrite &how = {});
 
+// An installer's place that is not its own: the level refused, and what stands there as the system
+// would say it (ELOOP a link, EISDIR or ENOTDIR a folder where a file goes or the other way round,
+// EEXIST anything else: a FIFO, a device, a socket). Its message names the level for the user.
+class PlaceRefusal : public Refusal {
+public:
+    PlaceRefusal() = default; // the place is its own
+    PlaceRefusal(int code, const QString &at);
+    int code() const { return code_; }
+    const QString &at() const { return at_; }
+
+private:
+    int code_ = 0;
+    QString at_;
+};
+// What the user reads of a refused place.
+QString notOwnPlaceText(const QString &at);
 // Whether `path` is a place of its own below the folder `within` (both as written): every level after
 // `within` on its way a folder itself, and its own name nothing yet, or a regular file (with `folder`:
-// a folder). 0 when it is; else ELOOP for a link, EISDIR or ENOTDIR for a folder where a file goes and
-// the other way round, EEXIST for anything else (a FIFO, a device, a socket); `at`, where given, then
-// names the level that is refused. A path outside `within` is looked at by its own name alone.
-int ownPlaceRefusal(const QString &within, const QString &path, bool folder = false, QString *at = nullptr);
+// a folder). A path outside `within` is looked at by its own name alone.
+PlaceRefusal ownPlaceRefusal(const QString &within, const QString &path, bool folder = false);
 
 // The reason a write failed with the system error `code`, for a message box: "De schijf is vol.",
 // "U heeft geen toestemming om hier te schrijven.", "De map bestaat niet (meer).", "Hier staat een

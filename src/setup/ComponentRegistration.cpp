@@ -88,27 +88,41 @@ void runRegistrationCall(char *argv[])
     ::_exit(EntryRan);
 }
 
-bool CallRegistrationEntry(const QString &path, bool unregister, const std::function<bool()> &stop)
+Expected<void> CallRegistrationEntry(const QString &path, bool unregister, const std::function<bool()> &stop)
 {
-    if (!QFileInfo(path).isFile()) return false;
+    if (!QFileInfo(path).isFile()) return Unexpected("Het onderdeel ontbreekt of is geen gewoon bestand.");
     // The component runs in a process of its own: one that hangs or crashes cannot take the installer along.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     const QByteArray program = QFile::encodeName(registrationProgram());
     const pid_t child = spawnRegistration(program, file, unregister);
-    if (child < 0) return false;
+    if (child < 0)
+        return Unexpected("Het registratieprogramma kan niet worden gestart. (" + QString::fromLocal8Bit(std::strerror(errno)) + ")");
     QElapsedTimer clock;
     clock.start();
     int status = 0;
+    bool stopped = false;
     for (;;) {
         const pid_t done = ::waitpid(child, &status, WNOHANG);
-        if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == EntryRan;
-        if (done < 0 && errno != EINTR) return false;
-        if (clock.elapsed() >= waitMs || (stop && stop())) break;
+        if (done == child) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == EntryRan) return {};
+            if (WIFEXITED(status) && WEXITSTATUS(status) == NoModule)
+                return Unexpected("Het onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem.");
+            if (WIFEXITED(status) && WEXITSTATUS(status) == NoEntry)
+                return Unexpected("Het onderdeel heeft geen registratiefunctie (" + QString(entryName(unregister)) + ").");
+            return Unexpected("Het onderdeel is bij de registratie afgebroken."
+                              + (WIFSIGNALED(status) ? " (" + QString::fromLocal8Bit(strsignal(WTERMSIG(status))) + ")" : QString()));
+        }
+        if (done < 0 && errno != EINTR)
+            return Unexpected("De registratie kan niet worden gevolgd. (" + QString::fromLocal8Bit(std::strerror(errno)) + ")");
+        stopped = stop && stop();
+        if (clock.elapsed() >= waitMs || stopped) break;
         QThread::msleep(10);
     }
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
-    return false;
+    if (stopped) return Unexpected("De registratie is gestopt.");
+    return Unexpected("Het onderdeel reageerde niet binnen " + QString::number((waitMs + 999) / 1000)
+                      + " seconden en is gestopt.");
 }
 
-bool RegisterComponent(const QString &path, const std::function<bool()> &stop) { return CallRegistrationEntry(path, false, stop); }
+Expected<void> RegisterComponent(const QString &path, const std::function<bool()> &stop) { return CallRegistrationEntry(path, false, stop); }

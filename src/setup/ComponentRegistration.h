@@ -3,6 +3,8 @@
 // runs in a process of its own that is given at most the registration wait and killed after it.
 // That process is a program started afresh (setup itself, with the arguments below), never a copy of
 // the installer forked from beside its threads.
+#include "platform/Expected.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,7 +22,8 @@ bool isRegistrationCall(int argc, char *argv[]);
 // that CallRegistrationEntry reads. To be called first in main, while the process has no other thread.
 [[noreturn]] void runRegistrationCall(char *argv[]);
 
-// True when the component was loaded and its entry ran to its end; the entry's own result is not examined.
-// `stop`, asked while the entry runs, ends the wait at once (the child is killed): false then.
-bool CallRegistrationEntry(const QString &path, bool unregister, const std::function<bool()> &stop = {});
-bool RegisterComponent(const QString &path, const std::function<bool()> &stop = {});
+// Done when the component was loaded and its entry ran to its end; the entry's own result is not
+// examined. Else why not: no such file, not loadable, no entry, no end in time, or stopped: `stop`,
+// asked while the entry runs, ends the wait at once (the child is killed).
+Expected<void> CallRegistrationEntry(const QString &path, bool unregister, const std::function<bool()> &stop = {});
+Expected<void> RegisterComponent(const QString &path, const std::function<bool()> &stop = {});

@@ -33,10 +33,10 @@ bool present(const QString &path)
 // The lines of one of the two lists; none where it is not there.
 Expected<QStringList> readList(const QString &file)
 {
-    if (std::optional<QStringList> lines = readFileList(file)) return *lines;
+    Expected<QStringList> lines = readFileList(file);
+    if (lines) return lines;
     if (!present(file)) return QStringList();
-    const Expected<QByteArray> why = readRegularFile(file, MaxReadSize, LinkRule::Refuse);
-    return Unexpected("De lijst " + file + " kan niet worden gelezen (" + (why ? QString("onbekende oorzaak") : why.error()) + ").");
+    return Unexpected("De lijst " + file + " kan niet worden gelezen (" + lines.error() + ").");
 }
 
 // The list written whole, one line a name, through setup's one write path; an empty list goes.
@@ -52,9 +52,7 @@ Expected<void> writeList(const QString &file, const QStringList &lines)
         if (holdsControlCharacter(line)) return failed("de naam bevat een stuurteken.");
         bytes += (line + '\n').toUtf8();
     }
-    const int code = writeStaged(file, [&bytes](const WriteSink &sink) { return sink(bytes.constData(), bytes.size()); },
-                                 setupsWrite(file));
-    if (code != 0) return failed(QString(writeFailureText(code)).replace("\r\n", " "));
+    if (const Expected<void> written = writeSetupFile(file, bytes); !written) return failed(QString(written.error()).replace("\r\n", " "));
     return {};
 }
 

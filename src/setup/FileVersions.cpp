@@ -25,18 +25,24 @@ bool parseVersion(const QString &text, short parts[4])
 
 // Copies through a file beside the destination and a rename, so that a copy in use is replaced whole;
 // the file beside it carries setup's one temporary name, which a later run removes if left.
-bool copyReplacing(const QString &source, const QString &destination)
+Expected<void> copyReplacing(const QString &source, const QString &destination)
 {
     QFile from(source);
     struct stat st;
-    if (!from.open(QIODevice::ReadOnly) || ::fstat(from.handle(), &st) != 0) return false;
-    return stageSetupFile(destination, int(st.st_mode & 07777), [&from](const WriteSink &sink) {
+    if (!from.open(QIODevice::ReadOnly) || ::fstat(from.handle(), &st) != 0)
+        return Unexpected("Het bestand " + source + " kan niet worden gelezen. (" + from.errorString() + ")");
+    bool readFailed = false;
+    const int code = stageSetupFile(destination, int(st.st_mode & 07777), [&](const WriteSink &sink) {
         while (!from.atEnd()) {
             const QByteArray block = from.read(65536);
+            if (block.isEmpty()) readFailed = true;
             if (block.isEmpty() || !sink(block.constData(), block.size())) return false;
         }
         return true;
-    }) == 0;
+    });
+    if (readFailed) return Unexpected("Het bestand " + source + " kan niet worden gelezen. (" + from.errorString() + ")");
+    if (code != 0) return Unexpected(writeFailureText(code));
+    return {};
 }
 }
 
@@ -72,14 +78,14 @@ bool IsNewerFileVersion(const QString &newFile, const QString &oldFile)
     return false;
 }
 
-bool CopyFileTo(const QString &source, const QString &destination, bool overwrite)
+Expected<void> CopyFileTo(const QString &source, const QString &destination, bool overwrite)
 {
-    if (!QFileInfo(source).isFile()) return false;
-    if (QFileInfo::exists(destination) && !overwrite) return false;
-    if (!copyReplacing(source, destination)) return false;
+    if (!QFileInfo(source).isFile()) return Unexpected("Het bestand " + source + " ontbreekt of is geen gewoon bestand.");
+    if (QFileInfo::exists(destination) && !overwrite) return Unexpected("Het bestand " + destination + " bestaat al.");
+    if (const Expected<void> copied = copyReplacing(source, destination); !copied) return copied;
     // The version travels with the file; a copy without one must not keep the old file's.
     const QString note = versionFileOf(source);
     if (QFileInfo(note).isFile()) return copyReplacing(note, versionFileOf(destination));
     QFile::remove(versionFileOf(destination));
-    return true;
+    return {};
 }

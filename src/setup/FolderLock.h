@@ -3,6 +3,7 @@
 // when they cannot take it.
 #include "platform/FolderLock.h"
 #include "platform/Refusal.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 
@@ -32,12 +33,7 @@ inline QString CannotLock(const QString &folder, int error)
          + folderLockFailureText(error) + "\r\n\r\nZonder vergrendeling wordt er niets in de map geschreven.";
 }
 // A place setup or uninst would write is a link, or not the regular file or folder it must be.
-inline QString NotOwnPlace(const QString &path)
-{
-    return "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon bestand of "
-           "een gewone map. Dit is dat niet:\r\n      "
-         + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
-}
+inline QString NotOwnPlace(const QString &path) { return notOwnPlaceText(path); }
 }
 
 // Takes the folder's lock for setup or uninst alone: nothing when it is held, else why not, as a

@@ -91,8 +91,8 @@ Expected<void> CreateFolderPath(const QString &path, bool changeTo, QStringList 
     if (folder.isEmpty()) error = ENOENT;
     // Setup makes no folder through a link, nor passes one where its own folders go; a file in the
     // way is said below, as the system says it.
-    if (const QString refused = folder.isEmpty() ? QString() : notOwnPlace(folder, true); !refused.isEmpty())
-        return Unexpected(LockText::NotOwnPlace(refused));
+    if (const PlaceRefusal refused = folder.isEmpty() ? PlaceRefusal() : notOwnPlace(folder, true); refused.refused())
+        return Unexpected(refused.message());
     qsizetype pos = 0;
     while (!error) {
         const qsizetype next = folder.indexOf('/', pos);

@@ -19,13 +19,24 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-QString errorCode(int result) { return "foutcode " + QString::number(result); }
+QString oneLine(QString text) { return text.replace("\r\n", " "); }
 
-// A line of the failures that names what failed, then why.
-QString failed(const QString &what, const QString &why) { return what + ": " + QString(why).replace("\r\n", " "); }
+// A line of what failed: what and where, then on a line of its own why.
+QString failedLine(const QString &what, const QString &why) { return what + "\r\n      " + oneLine(why); }
+
+// The rest of "De installatie is gestopt, want ...", and why on a line of its own; the caller ends it.
+QString stopReason(const QString &what, const QString &why)
+{
+    QString sentence = oneLine(why);
+    if (sentence.endsWith('.')) sentence.chop(1);
+    return what + ".\r\n" + sentence;
+}
 
 // The folder of the Start-menu name ("\\" between its folders) in the applications folder.
 QString menuFolder(const QString &menuName)
@@ -37,12 +48,11 @@ QString menuFolder(const QString &menuName)
 Expected<QStringList> Installation::checkedArchive(const QString &archive)
 {
     const UnpackOutcome checked = checkArchive(archive);
-    if (checked.result != UnpackResult::Done) {
-        const QString state = checked.result == UnpackResult::CannotOpen ? "kan niet worden geopend"
-                            : checked.result == UnpackResult::Damaged    ? "is beschadigd"
-                                                                         : "is onveilig";
-        return Unexpected("Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked)
-                          + ". (" + errorCode(checked.result) + ")");
+    if (!checked.done()) {
+        const QString state = checked.problem == UnpackProblem::NoArchive      ? "kan niet worden geopend"
+                            : checked.problem == UnpackProblem::DamagedEntry ? "is beschadigd"
+                                                                              : "is onveilig";
+        return Unexpected("Het installatiebestand " + Installed::Archive + " " + state + ": " + unpackProblemText(checked) + ".");
     }
     // Without it nothing can register: refused before anything is unpacked.
     if (const QString runtime = "SYS/" + Installed::SharedRuntime; !checked.files.contains(runtime))
@@ -64,7 +74,7 @@ Refusal Installation::lock(const QString &folder)
     return {};
 }
 
-QString Installation::placeRefusal(const QString &menuName, const QStringList &files)
+PlaceRefusal Installation::placeRefusal(const QString &menuName, const QStringList &files)
 {
     const QString system = GetSystemDir();
     const QString menu = menuFolder(menuName);
@@ -81,12 +91,12 @@ QString Installation::placeRefusal(const QString &menuName, const QStringList &f
     for (const QString &file : files)
         if (file.startsWith("SYS/") && file.count('/') == 1) places.append({system + "/" + file.mid(4), false});
     for (const auto &[path, folder] : places) {
-        if (const QString refused = notOwnPlace(path, folder); !refused.isEmpty()) {
+        if (PlaceRefusal refused = notOwnPlace(path, folder); refused.refused()) {
             lock_.release();
-            return LockText::NotOwnPlace(refused);
+            return refused;
         }
     }
-    return QString();
+    return {};
 }
 
 void Installation::start(const QString &archive, const std::function<void(int)> &progress, const std::function<void()> &ended)
@@ -94,15 +104,23 @@ void Installation::start(const QString &archive, const std::function<void(int)> 
     listPath_ = folder_ + "/" + Installed::FileList;
     Expected<QByteArray> earlier = readRegularFile(listPath_, MaxReadSize, LinkRule::Refuse);
     earlierList_ = earlier ? std::optional(std::move(*earlier)) : std::nullopt;
-    const QStringList listed = readFileList(listPath_).value_or(QStringList());
+    const Expected<QStringList> read = readFileList(listPath_);
+    const QStringList listed = read ? *read : QStringList();
+    // Held from the folder above it, never through a link: what follows lands in this folder.
+    const QString target = QDir::cleanPath(folder_);
+    target_ = HeldFolder::open(QFileInfo(target).path(), QFileInfo(target).fileName());
+    if (!target_.isOpen() && target_.error() == ENOENT && CreateFolderPath(target, false, createdFolders_))
+        target_ = HeldFolder::open(QFileInfo(target).path(), QFileInfo(target).fileName());
     worker_ = std::thread([this, archive, listed, progress, ended] {
         QSet<QString> known(listed.begin(), listed.end());
-        unpacked_ = unpackArchive(archive, folder_, progress, &control_, [this, &known](const QString &name) {
+        unpacked_ = unpackArchive(archive, target_, progress, &control_, [this, &known](const QString &name) {
             if (known.contains(name)) return;
             known.insert(name);
-            if (!appendToFileList(listPath_, name)) listFailed_ = true;
+            // The first failure is the one to tell: the later ones fail for the same reason.
+            if (const Expected<void> added = appendToFileList(target_, Installed::FileList, name); !added && listFailure_.isEmpty())
+                listFailure_ = added.error();
         });
-        if (unpacked_.result == UnpackResult::Done) installSystemFiles();
+        if (unpacked_.done()) installSystemFiles();
         ended();
     });
 }
@@ -121,14 +139,13 @@ void Installation::stop()
 
 Installation::Outcome Installation::outcome() const
 {
-    if (unpacked_.result == UnpackResult::Stopped) return Outcome::Stopped;
-    return unpacked_.result != UnpackResult::Done || !systemStop_.reason.isEmpty() ? Outcome::Failed : Outcome::Unpacked;
+    if (unpacked_.problem == UnpackProblem::Stopped) return Outcome::Stopped;
+    return !unpacked_.done() || !systemStop_.reason.isEmpty() ? Outcome::Failed : Outcome::Unpacked;
 }
 
 InstallationStop Installation::failure() const
 {
-    if (unpacked_.result != UnpackResult::Done && unpacked_.result != UnpackResult::Stopped)
-        return {unpackProblemText(unpacked_), errorCode(unpacked_.result)};
+    if (!unpacked_.done() && unpacked_.problem != UnpackProblem::Stopped) return {unpackProblemText(unpacked_), QString()};
     return systemStop_;
 }
 
@@ -152,8 +169,8 @@ void Installation::installSystemFiles()
     // sees this folder on the list before it decides that the components go.
     SharedPlacesLock shared;
     if (const Expected<void> held = shared.acquire(true, &createdFolders_); !held) {
-        failures << failed("Map aanmaken: " + system, held.error());
-        cause = "de map voor de gedeelde onderdelen kan niet worden aangemaakt";
+        failures << failedLine("Map aanmaken: " + system, held.error());
+        cause = stopReason("de map voor de gedeelde onderdelen kan niet worden aangemaakt", held.error());
         causeDetail = system;
     } else if (const Expected<bool> added = addComponentUser(folder_); !added) {
         // Listed before any component is copied: uninst leaves the components to the installations listed.
@@ -165,20 +182,23 @@ void Installation::installSystemFiles()
         const QString from = source + "SYS/" + name, to = system + "/" + name;
         const bool there = QFileInfo::exists(to);
         if (!IsNewerFileVersion(from, to)) return;
-        if (CopyFileTo(from, to, true)) {
+        const Expected<void> copied = CopyFileTo(from, to, true);
+        if (copied) {
             if (!there) systemCreated_ << to;
             return;
         }
-        failures << "Kopiëren naar " + to;
+        failures << failedLine("Kopiëren naar " + to, copied.error());
         if (to == runtime && cause.isEmpty()) {
-            cause = "het onderdeel \"" + runtimeEntry + "\" kan niet worden gekopieerd";
+            cause = stopReason("het onderdeel \"" + runtimeEntry + "\" kan niet worden gekopieerd", copied.error());
             causeDetail = to;
         }
     };
     const auto stop = [this] { return control_.stopped(); };
     for (const QString &name : Installed::VersionedComponents) copyWhenNewer(name);
-    if (!RegisterComponent(runtime, stop)) {
-        systemStop_.reason = cause.isEmpty() ? "het onderdeel \"" + runtimeEntry + "\" kan niet worden geregistreerd" : cause;
+    if (const Expected<void> registered = RegisterComponent(runtime, stop); !registered) {
+        systemStop_.reason = cause.isEmpty()
+                               ? stopReason("het onderdeel \"" + runtimeEntry + "\" kan niet worden geregistreerd", registered.error())
+                               : cause;
         systemStop_.detail = cause.isEmpty() ? runtime : causeDetail;
         return;
     }
@@ -187,14 +207,14 @@ void Installation::installSystemFiles()
     for (const QString &name : QDir(source + "SYS").entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         if (name.endsWith(".version") || Installed::VersionedComponents.contains(name) || control_.stopped()) continue;
         copyWhenNewer(name);
-        RegisterComponent(system + "/" + name, stop);
+        (void)RegisterComponent(system + "/" + name, stop);
     }
 }
 
 QStringList Installation::complete(const QString &menuName)
 {
     QStringList failures;
-    if (listFailed_) failures << "Lijst van geïnstalleerde bestanden: " + listPath_;
+    if (!listFailure_.isEmpty()) failures << failedLine("Lijst van geïnstalleerde bestanden: " + listPath_, listFailure_);
     failures += systemFailures_;
 
     shortcutFolder_ = menuFolder(menuName);
@@ -202,7 +222,9 @@ QStringList Installation::complete(const QString &menuName)
     SharedPlacesLock shared;
     const Expected<void> held = shared.acquire(true, &createdFolders_);
     if (!held) failures << held.error();
-    if (held && !CreateFolderPath(shortcutFolder_, false, createdFolders_)) failures << "Map aanmaken: " + shortcutFolder_;
+    if (held)
+        if (const Expected<void> made = CreateFolderPath(shortcutFolder_, false, createdFolders_); !made)
+            failures << failedLine("Map aanmaken: " + shortcutFolder_, made.error());
     // Another installation's entries there are its own: they are not written over.
     const QString owner = held ? menuEntriesOwner(shortcutFolder_, folder_) : QString();
     cShellLink link;
@@ -213,20 +235,23 @@ QStringList Installation::complete(const QString &menuName)
         const QString file = shortcutFolder_ + "/" + l.file;
         if (!held) continue;
         if (!owner.isEmpty())
-            failures << failed("Snelkoppeling maken: " + file, "in deze map staan de snelkoppelingen van de installatie in " + owner);
+            failures << failedLine("Snelkoppeling maken: " + file, "in deze map staan de snelkoppelingen van de installatie in " + owner);
         else if (!link.CreateShellLink(file, folder_ + "/" + l.program, folder_, QString(), QString(), 0, QString(), 5))
             failures << "Snelkoppeling maken: " + file;
     }
 
-    bool registered = true;
+    QString unregistered;
     const QList<QPair<QString, QString>> values = {{"DisplayName", Installed::DisplayName},
                                                    {"UninstallString", folder_ + "/" + Installed::Uninstaller},
                                                    {"AppPath", folder_},
                                                    {"ShellLnkPath", shortcutFolder_}};
     for (const auto &[name, value] : values)
-        registered = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value) && registered;
-    if (!registered) failures << "Verwijdergegevens opslaan in " + registryFile();
-    if (!noteMadeFolders()) failures << "Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders;
+        if (const Expected<void> written = RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value);
+            !written && unregistered.isEmpty())
+            unregistered = written.error();
+    if (!unregistered.isEmpty()) failures << failedLine("Verwijdergegevens opslaan in " + registryFile(), unregistered);
+    if (const Expected<void> noted = noteMadeFolders(); !noted)
+        failures << failedLine("Lijst van aangemaakte mappen: " + folder_ + "/" + Installed::MadeFolders, noted.error());
     if (const Expected<void> noted = held ? noteBaseFolders() : Expected<void>(); !noted) failures << noted.error();
     return failures;
 }
@@ -244,16 +269,17 @@ Expected<void> Installation::noteBaseFolders()
 
 // The folders this run made above the program folder join those an earlier run noted, so that uninst
 // can remove them again. uninst removes the note itself, like its list.
-bool Installation::noteMadeFolders()
+Expected<void> Installation::noteMadeFolders()
 {
     const QString top = QDir::cleanPath(folder_), file = top + "/" + Installed::MadeFolders;
-    const std::optional<QStringList> earlier = readFileList(file);
-    QStringList noted = earlier.value_or(QStringList());
+    const Expected<QStringList> earlier = readFileList(file);
+    QStringList noted = earlier ? *earlier : QStringList();
     for (const QString &made : unpacked_.createdFolders + createdFolders_) {
         const QString above = QDir::cleanPath(made);
         if (top.startsWith(above + "/") && !noted.contains(above)) noted << above;
     }
-    return noted.size() == (earlier ? earlier->size() : 0) || writeFileList(file, noted);
+    if (noted.size() == (earlier ? earlier->size() : 0)) return {};
+    return writeFileList(target_, Installed::MadeFolders, noted);
 }
 
 bool Installation::wroteAny() const
@@ -268,10 +294,14 @@ void Installation::leave() { removeMadeFolders(unpacked_.createdFolders + create
 
 void Installation::undo()
 {
-    for (const QString &name : unpacked_.created) ::unlink(QFile::encodeName(folder_ + "/" + name).constData());
+    for (const QString &name : unpacked_.created) {
+        const qsizetype slash = name.lastIndexOf('/');
+        const HeldFolder folder = target_.below(slash < 0 ? QString() : name.left(slash));
+        if (folder.typeOf(name.mid(slash + 1)) == S_IFREG) folder.remove(name.mid(slash + 1));
+    }
     if (!listPath_.isEmpty()) {
-        if (earlierList_) writeSetupFile(listPath_, *earlierList_);
-        else if (QFileInfo(listPath_).isFile() && !QFileInfo(listPath_).isSymLink()) ::unlink(QFile::encodeName(listPath_).constData());
+        if (earlierList_) (void)writeSetupFile(target_, Installed::FileList, *earlierList_);
+        else if (target_.typeOf(Installed::FileList) == S_IFREG) target_.remove(Installed::FileList);
     }
     // A component this run copied where there was none is another installation's too once that one
     // is listed (it found the component in place and copied nothing): then it stays. Where the
@@ -295,7 +325,25 @@ void Installation::undo()
 
 void Installation::removeMadeFolders(const QStringList &folders)
 {
+    // Those made in the program folder go from the folder held, deepest first; the folder itself only
+    // while it still stands at its name; those above it by their names, where empty.
+    const QString target = QDir::cleanPath(folder_);
+    QStringList inside, above;
+    bool targetMade = false;
+    for (const QString &folder : folders) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!target_.isOpen() || folder_.isEmpty()) above << clean;
+        else if (clean == target) targetMade = true;
+        else if (clean.startsWith(target + "/")) inside << clean.mid(target.size() + 1);
+        else above << clean;
+    }
+    std::stable_sort(inside.begin(), inside.end(), [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+    for (const QString &name : inside) {
+        const qsizetype slash = name.lastIndexOf('/');
+        target_.below(slash < 0 ? QString() : name.left(slash)).remove(name.mid(slash + 1), true);
+    }
+    if (targetMade) target_.removeItself();
+    removeEmptyFolders(above);
     // Under the lock still: no program starts in a folder about to go.
-    removeEmptyFolders(folders);
     lock_.release();
 }

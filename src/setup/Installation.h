@@ -8,6 +8,7 @@
 // and every box its caller shows of it, falls inside the lock.
 #include "platform/Expected.h"
 #include "platform/Refusal.h"
+#include "platform/TextFile.h"
 #include "setup/FolderLock.h"
 #include "setup/Unpack.h"
 
@@ -19,8 +20,8 @@
 #include <optional>
 #include <thread>
 
-// Why an installation stopped: the rest of the sentence "De installatie is gestopt, want ...", and
-// the detail that goes in brackets after it ("" for none).
+// Why an installation stopped: the rest of the sentence "De installatie is gestopt, want ...", where
+// known with its cause on a line of its own, and the detail that goes in brackets after it ("" for none).
 struct InstallationStop {
     QString reason, detail;
 };
@@ -47,11 +48,11 @@ public:
     // uninst holds it, the program runs there, or it cannot be taken at all (the folder gone, a link
     // in its place, no right to read it). Nothing is written then.
     Refusal lock(const QString &folder);
-    // Once locked: the first place this run would write that is no place of its own (SetupFiles.h),
-    // for a message box; "" when all are. Its lists in the program folder, the components with their
+    // Once locked: refused at the first place this run would write that is no place of its own
+    // (SetupFiles.h), naming it. Its lists in the program folder, the components with their
     // lists (the files of SYS among `files`, the archive's), the registry store, and the menu folder
     // `menuName` with its two entries. When one is refused it lets go of the lock: nothing is written.
-    QString placeRefusal(const QString &menuName, const QStringList &files);
+    PlaceRefusal placeRefusal(const QString &menuName, const QStringList &files);
     // Unpacks `archive` into the locked folder, then copies and registers the components, on a thread
     // of its own: one that hangs holds up that thread only. An earlier installation's files stay on
     // the folder's file list; each name unpacked now is added as soon as its file is in place, so
@@ -94,13 +95,15 @@ public:
     // What this run put in place goes: the files it unpacked where there were none, its file list (an
     // earlier one comes back as it was), its place on the components' list, and the components it
     // copied where there were none unless another installation is listed (which found them in place);
-    // then it leaves. A file of an earlier installation that was replaced stays.
+    // then it leaves. A file of an earlier installation that was replaced stays. What it made in the
+    // program folder goes from the folder it held, also when that folder has been renamed meanwhile;
+    // nothing goes through what stands at its name now.
     void undo();
 
 private:
     // On the worker, after the unpack.
     void installSystemFiles();
-    bool noteMadeFolders();
+    Expected<void> noteMadeFolders();
     Expected<void> noteBaseFolders();
     void removeMadeFolders(const QStringList &folders);
 
@@ -109,9 +112,11 @@ private:
     FolderLock lock_;
     std::thread worker_;
     UnpackControl control_;
+    // The program folder, held from start() on: the unpack, the file list and the undo act in it.
+    HeldFolder target_;
     // Written by the worker; read only once it has been joined.
     UnpackOutcome unpacked_;
-    std::atomic<bool> listFailed_ = false;
+    QString listFailure_; // why the first name could not be added to the file list; the worker's until joined
     std::optional<QByteArray> earlierList_; // the file list as an earlier installation left it
     QStringList systemCreated_;             // components copied where there were none
     QStringList createdFolders_;

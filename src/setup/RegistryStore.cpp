@@ -14,39 +14,41 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include <optional>
+#include <cerrno>
+#include <unistd.h>
 
 // The file is a JSON array of keys, each {"root", "key", "values": [{"name", "type", "size", "data"}]}:
 // arrays keep the order in which keys and values were written.
 namespace {
 QString rootName(RegRoot) { return QStringLiteral("HKEY_CURRENT_USER"); }
 
-// The keys stored; none when there is no file (or an empty one), nullopt when the file is there but
-// cannot be read or is no store: writing over it would lose the other keys in it.
-std::optional<QJsonArray> load()
+// The keys stored; none when there is no file (or an empty one), the reason when the file is there
+// but cannot be read or is no store: writing over it would lose the other keys in it.
+Expected<QJsonArray> load()
 {
     const QFileInfo info(registryFile());
     if (!info.exists() && !info.isSymLink()) return QJsonArray();
     // What a link to the store leads to is read (a regular file only), but never written: see save().
     const Expected<QByteArray> read = readRegularFile(registryFile());
-    if (!read) return std::nullopt;
+    if (!read) return Unexpected(read.error());
     const QByteArray &bytes = *read;
     if (bytes.trimmed().isEmpty()) return QJsonArray();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return Unexpected("Het bestand " + registryFile() + " is beschadigd en wordt niet overschreven."
+                          + (error.error != QJsonParseError::NoError ? " (" + error.errorString() + ")" : QString()));
     return document.array();
 }
 
-bool save(const QJsonArray &keys)
+Expected<void> save(const QJsonArray &keys)
 {
     QStringList made;
-    if (CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made)
-        && writeSetupFile(registryFile(), QJsonDocument(keys).toJson()))
-        return true;
+    Expected<void> saved = CreateFolderPath(QFileInfo(registryFile()).absolutePath(), false, made);
+    if (saved) saved = writeSetupFile(registryFile(), QJsonDocument(keys).toJson());
     // A store that could not be written leaves no empty folders of its own behind.
-    removeEmptyFolders(made);
-    return false;
+    if (!saved) removeEmptyFolders(made);
+    return saved;
 }
 
 // Key names compare without regard to case, as registry keys do.
@@ -63,10 +65,10 @@ qsizetype findKey(const QJsonArray &keys, RegRoot root, const QString &key)
 
 QString registryFile() { return configHome() + "/ZanTof/registry.json"; }
 
-bool RegWriteValue(RegRoot root, const QString &key, const QString &valueName, int type, const QString &value)
+Expected<void> RegWriteValue(RegRoot root, const QString &key, const QString &valueName, int type, const QString &value)
 {
-    const std::optional<QJsonArray> stored = load();
-    if (!stored) return false;
+    const Expected<QJsonArray> stored = load();
+    if (!stored) return Unexpected(stored.error());
     QJsonArray keys = *stored;
     qsizetype index = findKey(keys, root, key);
     if (index < 0) {
@@ -91,7 +93,8 @@ bool RegWriteValue(RegRoot root, const QString &key, const QString &valueName, i
 
 QList<RegValue> regKeyValues(RegRoot root, const QString &key)
 {
-    const QJsonArray keys = load().value_or(QJsonArray());
+    const Expected<QJsonArray> stored = load();
+    const QJsonArray keys = stored ? *stored : QJsonArray();
     const qsizetype index = findKey(keys, root, key);
     QList<RegValue> out;
     if (index < 0) return out;
@@ -102,7 +105,11 @@ QList<RegValue> regKeyValues(RegRoot root, const QString &key)
     return out;
 }
 
-bool regKeyExists(RegRoot root, const QString &key) { return findKey(load().value_or(QJsonArray()), root, key) >= 0; }
+bool regKeyExists(RegRoot root, const QString &key)
+{
+    const Expected<QJsonArray> stored = load();
+    return stored && findKey(*stored, root, key) >= 0;
+}
 
 QString RegReadString(RegRoot root, const QString &key, const QString &valueName)
 {
@@ -115,18 +122,19 @@ QString RegReadString(RegRoot root, const QString &key, const QString &valueName
     return {};
 }
 
-bool RegRemoveKey(RegRoot root, const QString &key)
+Expected<void> RegRemoveKey(RegRoot root, const QString &key)
 {
-    const std::optional<QJsonArray> stored = load();
-    if (!stored) return false;
+    const Expected<QJsonArray> stored = load();
+    if (!stored) return Unexpected(stored.error());
     QJsonArray keys = *stored;
     const qsizetype index = findKey(keys, root, key);
-    if (index < 0) return true;
+    if (index < 0) return {};
     keys.removeAt(index);
     if (!keys.isEmpty()) return save(keys);
     // Without keys the store leaves nothing behind: its file, and its folder when that is empty now;
     // a store that is no place of setup's own (a link of the user's) stays, and so does the key.
-    if (!notOwnPlace(registryFile()).isEmpty() || !QFile::remove(registryFile())) return false;
+    if (const PlaceRefusal refused = notOwnPlace(registryFile()); refused.refused()) return Unexpected(refused.message());
+    if (::unlink(QFile::encodeName(registryFile()).constData()) != 0) return Unexpected(writeFailureText(errno));
     QDir().rmdir(QFileInfo(registryFile()).absolutePath());
-    return true;
+    return {};
 }

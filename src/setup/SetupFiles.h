@@ -18,21 +18,26 @@ bool holdsControlCharacter(const QString &text);
 // folder it belongs to is the applications, configuration or data folder that holds it (the desktop's,
 // which the user may well have linked elsewhere), else the folder of its own name.
 QString ownPlaceBase(const QString &path);
-// The level of `path` that is refused as no place of setup's own ("" when it is one): the path
-// itself, or a folder on its way, that is a link (or with `linksOnly` false: a FIFO, a device, a
-// socket). A folder or a file where the other is to be is no refusal here: a write there fails as
-// the system says, and writes nothing through it.
-QString notOwnPlace(const QString &path, bool folder = false, bool linksOnly = false);
+// Refused when `path` is no place of setup's own, naming the level: the path itself, or a folder on
+// its way, that is a link (or with `linksOnly` false: a FIFO, a device, a socket). A folder or a file
+// where the other is to be is no refusal here: a write there fails as the system says, and writes
+// nothing through it.
+PlaceRefusal notOwnPlace(const QString &path, bool folder = false, bool linksOnly = false);
 
 // Setup's lists: of the files it unpacked, kept in the target folder, and of the installations
 // that use the shared components; one name a line, UTF-8. A name with a control character is
-// refused (false, nothing written). Read only as a regular file (see platform/RegularFile.h); a line ends
+// refused (nothing written). Read only as a regular file (see platform/RegularFile.h); a line ends
 // with LF or CR LF, and a line that holds a control character is no name setup wrote: it is left out.
-bool writeFileList(const QString &path, const QStringList &files);
-std::optional<QStringList> readFileList(const QString &path);
+// A failure says why, as the reader or the write path said it.
+Expected<void> writeFileList(const QString &path, const QStringList &files);
+Expected<QStringList> readFileList(const QString &path);
 // Adds one name at the end of the list, creating it where missing; only to a list in a place of its
 // own (see above).
-bool appendToFileList(const QString &path, const QString &name);
+Expected<void> appendToFileList(const QString &path, const QString &name);
+// The same for the list `list` in a folder setup holds (HeldFolder.h): it lands in that folder,
+// whatever its name has become meanwhile.
+Expected<void> writeFileList(const HeldFolder &folder, const QString &list, const QStringList &files);
+Expected<void> appendToFileList(const HeldFolder &folder, const QString &list, const QString &name);
 
 // Setup writes every file beside its final name first, as ".zantof-" and six letters or digits,
 // and renames it into place; a setup that is killed leaves such a file behind.
@@ -44,17 +49,17 @@ bool isSetupsOwnName(const QString &entry);
 // Whether a file of that name, in any folder of the installation, is one the program writes for
 // the user: the personal data, the mail log and its lock, projects (*.tof) and drawing files (*.TEK).
 bool isUsersName(const QString &name);
-// How setup's writes go through the one write path (writeStaged): beside the file under a temporary
-// name of that pattern, in a place of its own only.
-StagedWrite setupsWrite(const QString &path);
 // Writes the file whole or not at all (see writeBytes), through a temporary file of that pattern, in
-// a place of its own only (a read-only file there is refused).
-bool writeSetupFile(const QString &path, const QByteArray &bytes);
+// a place of its own only (a read-only file there is refused); a failure says why (writeFailureText).
+Expected<void> writeSetupFile(const QString &path, const QByteArray &bytes);
+Expected<void> writeSetupFile(const HeldFolder &folder, const QString &name, const QByteArray &bytes);
 // Puts a file whose content comes in blocks (an unpacked entry, a copied component) in place the
 // same way, with the permissions `mode` (see writeStaged). A read-only file in its place is replaced:
 // it is an earlier installation's. 0 once it is in place, else the system's error code: the code and
 // not its text, since the unpack keeps it in its outcome.
 int stageSetupFile(const QString &path, int mode, const std::function<bool(const WriteSink &)> &fill);
+int stageSetupFile(const HeldFolder &folder, const QString &name, int mode, const std::function<bool(const WriteSink &)> &fill);
 // Removes what a killed setup left in the folders of the given names (relative to `root`, and
 // `root` itself): regular files of that pattern only, never through a link.
 void removeSetupTemporaries(const QString &root, const QStringList &names);
+void removeSetupTemporaries(const HeldFolder &root, const QStringList &names);

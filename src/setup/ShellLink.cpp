@@ -122,7 +122,7 @@ bool cShellLink::CreateShellLink(const QString &LnkFile, const QString &ExeFile,
     if (icon.isEmpty()) icon = QFileInfo(ExeFile).absolutePath() + "/" + Installed::ProgramIcon;
     if (!IconFile.isEmpty() || QFileInfo(icon).isFile()) lines << "Icon=" + escapeValue(icon);
     lines << "Categories=" + Installed::MenuCategories << "Terminal=false";
-    return writeSetupFile(LnkFile, (lines.join('\n') + '\n').toUtf8());
+    return bool(writeSetupFile(LnkFile, (lines.join('\n') + '\n').toUtf8()));
 }
 
 bool cShellLink::GetShellLinkInfo(const QString &LnkFile, QString &ExeFile, QString &WorkDir, QString &ExeArgs,

@@ -21,10 +21,37 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <optional>
 #include <sys/stat.h>
 
 namespace {
+// A link in place of something of the installation: the link is named, and it and what lies
+// behind it stay.
+const QString LinkStays = QStringLiteral("Hier staat een koppeling; die en wat erachter ligt, blijven staan.");
+
+// Why a removal failed, with the system's words.
+QString removalFailureText(int code)
+{
+    QString reason;
+    switch (code) {
+    case EACCES:
+    case EPERM:
+    case EROFS: reason = "U heeft geen toestemming om dit te verwijderen."; break;
+    case EBUSY:
+    case ETXTBSY: reason = "Het is in gebruik."; break;
+    case ENOTEMPTY:
+    case EEXIST: reason = "De map is niet leeg."; break;
+    default: reason = "Het kan niet worden verwijderd."; break;
+    }
+    return reason + " (" + QString::fromLocal8Bit(std::strerror(code)) + ")";
+}
+
+// Removes the file, or a link as itself; 0, or the system's code.
+int removeFile(const QString &path) { return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno; }
+
 bool present(const QString &path)
 {
     const QFileInfo info(path);
@@ -62,23 +89,12 @@ bool isLink(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool isFolder(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The links on the way to names in the program folder: each folder is looked at once.
+// The links on the way to folders below a folder: each folder is looked at once.
 class LinksInFolder {
 public:
     explicit LinksInFolder(const QString &app) : app_(app) {}
-    // The first level of the name, itself included, that is a symbolic link; "" where there is none.
-    QString linkOf(const QString &name)
-    {
-        const QString link = folderLink(QFileInfo(name).path());
-        return link.isEmpty() && isLink(app_ + "/" + name) ? name : link;
-    }
-    // The same for a folder given relative to the program folder ("." for that folder itself).
+    // The first level of a folder given relative to that folder ("." for the folder itself) that is a
+    // symbolic link; "" where there is none.
     QString folderLink(const QString &folder)
     {
         if (folder == "." || folder.isEmpty()) return {};
@@ -172,7 +188,7 @@ QString menuLinkHolding(const QString &folder, const QString &app)
 // nor a menu entry names one. Without the list an installation could be missed: they stay.
 bool lastInstallation(const QString &folder, const QList<MenuEntry> &entries, const QString &entryApp)
 {
-    const std::optional<QStringList> users = readFileList(componentUsersFile());
+    const Expected<QStringList> users = readFileList(componentUsersFile());
     if (!users) return false;
     QStringList others = *users;
     others << entryApp;
@@ -202,45 +218,56 @@ QStringList removableNames(const QStringList &listed)
     return out;
 }
 
-// Removes the installation's files but uninst and its lists; `progress` hears of each name. Nothing
-// goes through a link: where something of the installation lies behind one, the link is named as
-// what stays. A folder where a file of the package belongs is the user's.
-void removeListed(const QString &app, const QStringList &names, QStringList &remains, const Uninst::Progress &progress)
+// The folder of a name in the program folder ("" for the folder itself).
+QString folderOf(const QString &name)
 {
-    LinksInFolder links(app);
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QString() : name.left(slash);
+}
+
+// Removes the installation's files but uninst and its lists; `progress` hears of each name. Each goes
+// from its folder held from the program folder down, so nothing goes through a link, not even one
+// put in place after a look: where something of the installation lies behind one, the link is named
+// as what stays. A folder where a file of the package belongs is the user's.
+void removeListed(const HeldFolder &app, const QStringList &names, QList<Remaining> &remains, const Uninst::Progress &progress)
+{
     QSet<QString> linksNamed;
     for (qsizetype n = 0; n < names.size(); ++n) {
         const QString &name = names[n];
         if (progress) progress(n, names.size());
-        const QString path = app + "/" + name;
-        if (const QString link = links.linkOf(name); !link.isEmpty()) {
+        const QString path = app.path() + "/" + name;
+        const HeldFolder folder = app.below(folderOf(name));
+        const QString leaf = name.mid(name.lastIndexOf('/') + 1);
+        const unsigned type = folder.typeOf(leaf);
+        const QString link = !folder.isOpen() ? (folder.error() == ELOOP ? folder.failedAt() : QString())
+                           : type == S_IFLNK  ? path
+                                              : QString();
+        if (!link.isEmpty()) {
             if (QFileInfo::exists(path) && !linksNamed.contains(link)) {
                 linksNamed.insert(link);
-                remains << app + "/" + link;
+                remains.append({link, LinkStays});
             }
             continue;
         }
-        struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-        if (!QFile::remove(path)) remains << path;
+        if (!folder.isOpen() || type == 0 || type == S_IFDIR) continue;
+        if (const int code = folder.remove(leaf)) remains.append({path, removalFailureText(code)});
     }
     if (progress) progress(names.size(), names.size());
 }
 
-// The folders of the removed files and the program folder itself, where these are empty now; none
-// through a link.
-void removeEmptiedFolders(const QString &app, const QStringList &names)
+// The folders of the removed files and the program folder itself, where these are empty now; each
+// from the folder held above it, so none through a link.
+void removeEmptiedFolders(const HeldFolder &app, const QStringList &names)
 {
-    QSet<QString> folders{app};
-    LinksInFolder links(app);
-    for (const QString &name : names) {
-        for (QString folder = QFileInfo(name).path(); folder != "." && !folder.isEmpty(); folder = QFileInfo(folder).path()) {
-            if (!links.folderLink(folder).isEmpty()) continue;
-            if (folders.contains(app + "/" + folder)) break; // its parents are in already
-            folders.insert(app + "/" + folder);
-        }
-    }
-    removeEmptyFolders(folders.values());
+    QSet<QString> folders;
+    for (const QString &name : names)
+        for (QString folder = folderOf(name); !folder.isEmpty() && !folders.contains(folder); folder = folderOf(folder))
+            folders.insert(folder);
+    QStringList deepestFirst = folders.values();
+    std::stable_sort(deepestFirst.begin(), deepestFirst.end(),
+                     [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+    for (const QString &folder : deepestFirst) app.below(folderOf(folder)).remove(folder.mid(folder.lastIndexOf('/') + 1), true);
+    app.removeItself();
 }
 
 // The folders setup made above the program folder, as it noted them: only folders above this one,
@@ -248,7 +275,8 @@ void removeEmptiedFolders(const QString &app, const QStringList &names)
 QStringList madeFolders(const QString &app)
 {
     QStringList out;
-    for (const QString &noted : readFileList(app + "/" + Installed::MadeFolders).value_or(QStringList())) {
+    const Expected<QStringList> list = readFileList(app + "/" + Installed::MadeFolders);
+    for (const QString &noted : list ? *list : QStringList()) {
         const QString folder = QDir::cleanPath(noted);
         if (QDir::isAbsolutePath(folder) && app.startsWith(folder + "/") && !IsRootFolder(folder) && !isHomeFolder(folder))
             out << folder;
@@ -257,13 +285,13 @@ QStringList madeFolders(const QString &app)
 }
 
 // The shared components setup copied from the installation's SYS folder.
-void removeComponents(const QStringList &listed, QStringList &remains)
+void removeComponents(const QStringList &listed, QList<Remaining> &remains)
 {
     const QString system = GetSystemDir();
     for (const QString &name : listed) {
         if (!name.startsWith("SYS/") || name.count('/') != 1 || !safeRelative(name)) continue;
         const QString path = system + "/" + name.mid(4);
-        if (present(path) && !QFile::remove(path)) remains << path;
+        if (const int code = present(path) ? removeFile(path) : 0) remains.append({path, removalFailureText(code)});
     }
 }
 
@@ -278,17 +306,21 @@ bool isEmptyFolder(const QString &path)
 // the applications folder itself, which stays. The question is asked before the shared places are
 // held, so that no other run waits for its answer; what was asked about goes only where it is still
 // empty then (another setup may have put its entries there meanwhile).
-void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QStringList &remains)
+void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QList<Remaining> &remains)
 {
     const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
     if (menuFolderOf(folder).isEmpty() || !isEmptyFolder(folder)) return;
     if (question && !question(folder)) return;
     SharedPlacesLock shared;
     if (const Expected<void> held = shared.acquire(false); !held) {
-        remains << held.error();
+        remains.append({QString(), held.error()});
         return;
     }
-    if (!isEmptyFolder(folder) || !DeleteFiles(folder, false, {}, &remains)) return;
+    if (!isEmptyFolder(folder)) return;
+    QStringList failed;
+    const bool deleted = DeleteFiles(folder, false, {}, &failed);
+    for (const QString &path : failed) remains.append({path, "De map kan niet worden verwijderd."});
+    if (!deleted) return;
     QStringList parents;
     for (QString up = QFileInfo(folder).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
     removeEmptyFolders(parents);
@@ -348,14 +380,14 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // leads to is not uninst's. (What is no file there it reads as nothing, and reports if it stays.)
     for (const auto &[path, isFolder] : QList<QPair<QString, bool>>{
              {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
-        if (const QString place = notOwnPlace(path, isFolder, true); !place.isEmpty()) return refused(Refusal(LockText::NotOwnPlace(place)));
+        if (const PlaceRefusal place = notOwnPlace(path, isFolder, true); place.refused()) return refused(place);
     uninstallBeforeLock();
     FolderLock lock;
     if (const Refusal locked = lockForWriting(lock, app); locked.refused()) return refused(locked);
     // Another run may have finished while the user was asked.
     const QString entryApp = RegReadString(HKEY_CURRENT_USER, key, "AppPath");
     if (!isProgramFolder(app, entryApp)) return {Result::NotProgramFolder, {}, false, {}};
-    QStringList remains;
+    QList<Remaining> remains;
 
     // The uninstall entry and the menu entries are this installation's only when they name its folder;
     // they are looked for in the applications folder only.
@@ -368,16 +400,21 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     const QString list = findFile(Installed::FileList, app);
     QStringList listed = Installed::packageFiles();
     if (!list.isEmpty()) {
-        const std::optional<QStringList> read = readFileList(list);
+        const Expected<QStringList> read = readFileList(list);
         if (read) listed = *read;
-        else remains << list;
+        else remains.append({list, read.error()});
     }
     const QStringList names = removableNames(listed);
     const QStringList above = madeFolders(app);
+    // What goes of the program folder goes from the folder held, never through what its name leads
+    // to later.
+    const HeldFolder held = HeldFolder::open(QFileInfo(app).path(), QFileInfo(app).fileName());
+    if (!held.isOpen())
+        remains.append({app, "De programmamap kan niet worden geopend. (" + QString::fromLocal8Bit(std::strerror(held.error())) + ")"});
     if (remains.isEmpty()) {
-        removeListed(app, names, remains, progress);
+        removeListed(held, names, remains, progress);
         // What a killed setup left beside the files it was writing.
-        removeSetupTemporaries(app, Installed::packageFiles());
+        removeSetupTemporaries(held, Installed::packageFiles());
     }
     // The components go with the last installation that uses them, else this one leaves their list.
     // Both are decided and done while no other run changes the shared places: no line of another's
@@ -388,15 +425,15 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     QStringList usersThen;
     SharedPlacesLock shared;
     if (remains.isEmpty()) {
-        if (const Expected<void> held = shared.acquire(false); !held) {
-            remains << held.error();
+        if (const Expected<void> taken = shared.acquire(false); !taken) {
+            remains.append({QString(), taken.error()});
         } else if ((last = lastInstallation(app, entries, entryApp))) {
             usersThen = readFileList(componentUsersFile()).value_or(QStringList());
             baseFolders = madeBaseFolders();
             removeComponents(names, remains);
             removeSetupTemporaries(GetSystemDir(), {});
-        } else if (const Expected<void> taken = removeComponentUser(app); !taken) {
-            remains << taken.error();
+        } else if (const Expected<void> left = removeComponentUser(app); !left) {
+            remains.append({QString(), left.error()});
         }
     }
     // Setup's notes and uninst itself go last, after the entries that start uninst: a folder in the
@@ -404,10 +441,10 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     const QString self = app + "/" + Installed::Uninstaller;
     QStringList own;
     for (const QString &path : {app + "/" + Installed::MadeFolders, list, self})
-        if (!path.isEmpty() && present(path)) own << path;
+        if (!path.isEmpty() && held.typeOf(QFileInfo(path).fileName()) != 0) own << path;
     if (remains.isEmpty())
         for (const QString &path : own)
-            if (isFolder(path)) remains << path;
+            if (held.typeOf(QFileInfo(path).fileName()) == S_IFDIR) remains.append({path, removalFailureText(EISDIR)});
     const bool finished = remains.isEmpty();
 
     // Until the files are gone the uninstaller's menu entry stays; the program's goes with the program.
@@ -416,14 +453,15 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     for (const MenuEntry &e : entries) {
         if (!isSameFolder(QFileInfo(e.program).absolutePath(), app)) continue;
         if (!finished && (QFileInfo(e.file).fileName() == Installed::UninstallerLink || present(e.program))) continue;
-        if (!QFile::remove(e.file)) remains << e.file;
+        if (const int code = removeFile(e.file)) remains.append({e.file, removalFailureText(code)});
         const QString folder = QFileInfo(e.file).path();
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
     shared.release(); // no other run waits while a question is open
     if (finished) {
         for (const QString &menuFolder : menuFolders) removeMenuFolder(menuFolder, removeMenuFolderQuestion, remains);
-        if (ownEntry && !RegRemoveKey(HKEY_CURRENT_USER, key)) remains << registryFile();
+        if (const Expected<void> removed = ownEntry ? RegRemoveKey(HKEY_CURRENT_USER, key) : Expected<void>(); !removed)
+            remains.append({registryFile(), removed.error()});
         // The notes, and an emptied components folder, go while they are held: a setup that waited
         // for them makes them anew. One that listed itself meanwhile (a line that was not there at
         // the decision, whether or not its files are in place yet) keeps the notes and the base
@@ -432,14 +470,15 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
             const QStringList now = readFileList(componentUsersFile()).value_or(QStringList());
             return std::any_of(now.begin(), now.end(), [&usersThen](const QString &user) { return !usersThen.contains(user); });
         };
-        if (const Expected<void> held = shared.acquire(false); !held) {
-            remains << held.error();
+        if (const Expected<void> taken = shared.acquire(false); !taken) {
+            remains.append({QString(), taken.error()});
         } else if (last && listedMeanwhile()) {
             baseFolders.clear();
-            if (const Expected<void> taken = removeComponentUser(app); !taken) remains << taken.error();
+            if (const Expected<void> left = removeComponentUser(app); !left) remains.append({QString(), left.error()});
         } else if (last) {
             for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
-                if (remains.isEmpty() && present(note) && !QFile::remove(note)) remains << note;
+                if (const int code = remains.isEmpty() && present(note) ? removeFile(note) : 0)
+                    remains.append({note, removalFailureText(code)});
         }
         const QString components = GetSystemDir();
         if (shared.held() && isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
@@ -448,17 +487,17 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // Every question answered and every entry gone: now uninst's own.
     if (remains.isEmpty())
         for (const QString &path : own)
-            if (!QFile::remove(path)) remains << path;
+            if (const int code = held.remove(QFileInfo(path).fileName())) remains.append({path, removalFailureText(code)});
     // Under the lock still, so that no program starts in a folder about to go.
     if (remains.isEmpty()) {
-        removeEmptiedFolders(app, names);
+        removeEmptiedFolders(held, names);
         removeEmptyFolders(above);
     }
     lock.release();
     if (remains.isEmpty()) removeMadeBaseFolders(baseFolders);
     // Entries behind a link are not removed through it: the link stays, named. No second run can
     // do more, so uninst went all the same.
-    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains << link;
+    if (const QString link = menuLinkHolding(entryMenu, app); !link.isEmpty()) remains.append({link, LinkStays});
     if (remains.isEmpty()) return {Result::Removed, {}, false, {}};
     return {Result::NotAllRemoved, remains, present(self), {}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The uninstaller: removes the installation of the folder it was started from, with that folder's
 // own file list, and the menu entries and the uninstall entry only where they belong to it.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +25,13 @@ namespace Uninst {
 using Progress = std::function<void(qsizetype done, qsizetype total)>;
 }
 
+// What could not be removed, and why: in Dutch, the system's words in brackets ("" where the path
+// says it itself).
+struct Remaining {
+    QString path;
+    QString why;
+};
+
 // What a removal came to.
 struct UninstallOutcome {
     enum class Result {
@@ -34,7 +42,7 @@ struct UninstallOutcome {
                           // runs there, its lock cannot be taken, or a place uninst writes is a link or not what it must be
     };
     Result result = Result::Removed;
-    QStringList remains; // full paths of what could not be removed
+    QList<Remaining> remains; // what could not be removed, by its full path; with NotOwnPlace the place
     bool uninstStays = false; // uninst itself is among them: a second run can finish
     QString refusal;          // with Refused: the message
 };

@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
@@ -50,10 +51,9 @@ struct Opened {
     QList<Entry> entries;
 };
 
-UnpackOutcome failed(int result, UnpackProblem problem, const QString &entry = QString(), int error = 0)
+UnpackOutcome failed(UnpackProblem problem, const QString &entry = QString(), int error = 0)
 {
     UnpackOutcome out;
-    out.result = result;
     out.problem = problem;
     out.entry = entry;
     out.error = error;
@@ -93,13 +93,13 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
     // zip_open would wait on a pipe and read a device without end: only a regular file is an archive.
     struct stat st;
     if (::stat(native(archive).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
+        return failed(UnpackProblem::NoArchive);
     opened.zip.reset(zip_open(native(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     // libzip's check refuses two entries of one name without naming it ("exists"): the archive is read
     // again without that check, so that the names below find the entry.
     const bool twice = !opened.zip && error == ZIP_ER_EXISTS;
     if (twice) opened.zip.reset(zip_open(native(archive).constData(), ZIP_RDONLY, &error));
-    if (!opened.zip) return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
+    if (!opened.zip) return failed(UnpackProblem::NoArchive);
     zip_t *zip = opened.zip.get();
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     QSet<QString> seen;
@@ -109,54 +109,58 @@ UnpackOutcome open(const QString &archive, bool readBack, Opened &opened)
         const mode_t mode = unixMode(zip, zip_uint64_t(i));
         const bool folder = name.endsWith('/');
         const mode_t type = mode & S_IFMT;
-        if (!staysInsideFolder(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::OutsidePath, name);
-        if (type == S_IFLNK) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkEntry, name);
+        if (!staysInsideFolder(name)) return failed(UnpackProblem::OutsidePath, name);
+        if (type == S_IFLNK) return failed(UnpackProblem::LinkEntry, name);
         if (type != 0 && type != (folder ? S_IFDIR : S_IFREG))
-            return failed(UnpackResult::UnsafeEntry, UnpackProblem::SpecialEntry, name);
-        if (holdsControlCharacter(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::ControlInName, name);
+            return failed(UnpackProblem::SpecialEntry, name);
+        if (holdsControlCharacter(name)) return failed(UnpackProblem::ControlInName, name);
         // A folder entry and a file of one name are one name too.
         const QString plain = folder ? name.chopped(1) : name;
-        if (seen.contains(plain)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::DuplicateEntry, name);
+        if (seen.contains(plain)) return failed(UnpackProblem::DuplicateEntry, name);
         seen.insert(plain);
-        if (isSetupsOwnName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::SetupsName, name);
-        if (!folder && isUsersName(name)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::UsersName, name);
+        if (isSetupsOwnName(name)) return failed(UnpackProblem::SetupsName, name);
+        if (!folder && isUsersName(name)) return failed(UnpackProblem::UsersName, name);
         opened.entries.append({zip_uint64_t(i), name, folder, mode});
     }
-    if (twice) return failed(UnpackResult::CannotOpen, UnpackProblem::NoArchive);
+    if (twice) return failed(UnpackProblem::NoArchive);
     if (readBack)
         for (const Entry &e : opened.entries)
             if (!e.folder && readEntry(zip, e.index, {}, nullptr) != Read::Whole)
-                return failed(UnpackResult::Damaged, UnpackProblem::DamagedEntry, e.name);
+                return failed(UnpackProblem::DamagedEntry, e.name);
     return {};
 }
 
-// The levels below the target that an entry passes through, and its own path last.
-QStringList levels(const QString &target, const QString &name)
+// Refused when what stands where the entry goes, in the held target, is no place of its own: a link
+// at any level, the entry's own name included, or anything but a file or folder there. A file
+// where a folder belongs and the other way round is found at the entry itself.
+UnpackOutcome refusedPlace(const HeldFolder &target, const QString &name, bool folder)
 {
-    QStringList out;
-    QString at = target;
-    for (const QString &part : name.split('/', Qt::SkipEmptyParts)) {
-        at += "/" + part;
-        out << at;
-    }
-    return out;
-}
-
-// Makes the folder where missing, one level at a time, each checked without following a link.
-UnpackOutcome makeFolders(const QStringList &paths, const QString &entry, QStringList &created)
-{
-    for (const QString &at : paths) {
-        int error = 0;
-        const mode_t type = typeAt(at, &error);
-        if (error) return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, entry, error);
-        if (type == S_IFDIR) continue;
-        if (type == S_IFLNK) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, entry);
-        if (type != 0) return failed(UnpackResult::CannotWrite, UnpackProblem::FileWhereFolder, entry);
-        if (::mkdir(native(at).constData(), 0755) != 0)
-            return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, entry, errno);
-        created << at;
+    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
+    HeldFolder at = target.below(QString());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const unsigned type = at.typeOf(parts[i]);
+        const bool last = i + 1 == parts.size();
+        if (type == 0) return {};
+        if (type == S_IFLNK) return failed(UnpackProblem::LinkInTarget, name);
+        if (type != S_IFDIR && type != S_IFREG) return failed(UnpackProblem::OtherInTarget, name);
+        if (type == S_IFREG || (last && !folder)) return {};
+        if (!last) at = at.below(parts[i]);
     }
     return {};
+}
+
+// The entry's folder in the held target, made where missing, each level held without following a link.
+UnpackOutcome heldFolderOf(const HeldFolder &target, const QString &folder, const QString &entry, QStringList &created,
+                           HeldFolder &held)
+{
+    held = target.below(folder, true, &created, 0755);
+    if (held.isOpen()) return {};
+    switch (held.error()) {
+    case ELOOP: return failed(UnpackProblem::LinkInTarget, entry);
+    case ENOTDIR:
+    case EEXIST: return failed(UnpackProblem::FileWhereFolder, entry);
+    default: return failed(UnpackProblem::WriteFailed, entry, held.error());
+    }
 }
 
 // The target folder itself, and the folders above it, where missing.
@@ -167,12 +171,12 @@ UnpackOutcome makeTarget(const QString &target, QStringList &created)
         paths.prepend(at);
     for (const QString &at : paths) {
         if (::mkdir(native(at).constData(), 0755) != 0 && errno != EEXIST)
-            return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), errno);
+            return failed(UnpackProblem::WriteFailed, QString(), errno);
         created << at;
     }
     struct stat st;
     if (::stat(native(target).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), ENOTDIR);
+        return failed(UnpackProblem::WriteFailed, QString(), ENOTDIR);
     return {};
 }
 }
@@ -222,7 +226,7 @@ UnpackOutcome checkArchive(const QString &archive)
 {
     Opened opened;
     UnpackOutcome outcome = open(archive, true, opened);
-    if (outcome.result == UnpackResult::Done)
+    if (outcome.done())
         for (const Entry &e : opened.entries)
             if (!e.folder) outcome.files << e.name;
     return outcome;
@@ -231,55 +235,72 @@ UnpackOutcome checkArchive(const QString &archive)
 UnpackOutcome unpackArchive(const QString &archive, const QString &target, const std::function<void(int)> &progress,
                             UnpackControl *control, const std::function<void(const QString &)> &written)
 {
+    if (!target.startsWith('/')) return failed(UnpackProblem::WriteFailed, QString(), ENOENT);
+    const QString root = target.size() > 1 && target.endsWith('/') ? target.chopped(1) : target;
+    {
+        Opened opened;
+        if (const UnpackOutcome checked = open(archive, false, opened); !checked.done()) return checked;
+    }
+    QStringList made;
+    if (const UnpackOutcome madeTarget = makeTarget(root, made); !madeTarget.done()) return madeTarget;
+    UnpackOutcome outcome = unpackArchive(archive, HeldFolder::open(QFileInfo(root).path(), QFileInfo(root).fileName()), progress,
+                                          control, written);
+    outcome.createdFolders = made + outcome.createdFolders;
+    return outcome;
+}
+
+UnpackOutcome unpackArchive(const QString &archive, const HeldFolder &target, const std::function<void(int)> &progress,
+                            UnpackControl *control, const std::function<void(const QString &)> &written)
+{
     Opened opened;
     UnpackOutcome outcome = open(archive, false, opened);
-    if (outcome.result != UnpackResult::Done) return outcome;
-    if (!target.startsWith('/')) return failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, QString(), ENOENT);
-    const QString root = target.size() > 1 && target.endsWith('/') ? target.chopped(1) : target;
+    if (!outcome.done()) return outcome;
+    if (!target.isOpen()) return failed(target.error() == ELOOP ? UnpackProblem::LinkInTarget : UnpackProblem::WriteFailed, QString(),
+                                        target.error());
 
     // A link anywhere an entry goes, or what is no file or folder where it lands, refuses the archive
     // before anything is written.
-    for (const Entry &e : opened.entries) {
-        if (linkOnTheWay(root, e.name, true)) return failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, e.name);
-        if (ownPlaceRefusal(root, root + "/" + e.name, e.folder) == EEXIST)
-            return failed(UnpackResult::CannotWrite, UnpackProblem::OtherInTarget, e.name);
-    }
+    for (const Entry &e : opened.entries)
+        if (const UnpackOutcome refused = refusedPlace(target, e.name, e.folder); !refused.done()) return refused;
 
     auto fail = [&outcome](const UnpackOutcome &why) {
-        outcome.result = why.result;
         outcome.problem = why.problem;
         outcome.entry = why.entry;
         outcome.error = why.error;
         return outcome;
     };
-    if (const UnpackOutcome made = makeTarget(root, outcome.createdFolders); made.result != UnpackResult::Done) return fail(made);
     QStringList names;
     for (const Entry &e : opened.entries) names << e.name;
-    removeSetupTemporaries(root, names);
+    removeSetupTemporaries(target, names);
 
     zip_t *zip = opened.zip.get();
     for (qsizetype n = 0; n < opened.entries.size(); ++n) {
         const Entry &e = opened.entries[n];
-        if (control && control->stopRequested()) return fail(failed(UnpackResult::Stopped, UnpackProblem::None));
-        QStringList paths = levels(root, e.name);
-        const QString path = e.folder ? QString() : paths.takeLast();
-        if (const UnpackOutcome made = makeFolders(paths, e.name, outcome.createdFolders); made.result != UnpackResult::Done)
+        if (control && control->stopRequested()) return fail(failed(UnpackProblem::Stopped));
+        // The target renamed away, or another folder or a link put in its place, since the last entry:
+        // nothing more goes in, neither there nor in what stands at its name now.
+        if (!target.stillAtItsName()) return fail(failed(UnpackProblem::WriteFailed, e.name, ENOENT));
+        const QString name = e.folder ? e.name.chopped(1) : e.name;
+        const qsizetype slash = name.lastIndexOf('/');
+        HeldFolder folder;
+        const QString folderName = e.folder ? name : slash < 0 ? QString() : name.left(slash);
+        if (const UnpackOutcome made = heldFolderOf(target, folderName, e.name, outcome.createdFolders, folder); !made.done())
             return fail(made);
         if (!e.folder) {
-            int error = 0;
-            const mode_t existing = typeAt(path, &error);
-            if (existing == S_IFDIR) return fail(failed(UnpackResult::CannotWrite, UnpackProblem::FolderWhereFile, e.name));
-            if (existing == S_IFLNK) return fail(failed(UnpackResult::UnsafeEntry, UnpackProblem::LinkInTarget, e.name));
+            const QString leaf = name.mid(slash + 1);
+            const unsigned existing = folder.typeOf(leaf);
+            if (existing == S_IFDIR) return fail(failed(UnpackProblem::FolderWhereFile, e.name));
+            if (existing == S_IFLNK) return fail(failed(UnpackProblem::LinkInTarget, e.name));
             // Written beside the old file and renamed over it, so a program in use is replaced whole
             // and an existing name is never written through.
             Read read = Read::Whole;
-            const int writeError = stageSetupFile(path, (e.mode & S_IXUSR) ? 0755 : 0644, [&](const WriteSink &sink) {
+            const int writeError = stageSetupFile(folder, leaf, (e.mode & S_IXUSR) ? 0755 : 0644, [&](const WriteSink &sink) {
                 read = readEntry(zip, e.index, sink, control);
                 return read == Read::Whole;
             });
-            if (read == Read::Stopped) return fail(failed(UnpackResult::Stopped, UnpackProblem::None));
-            if (read == Read::Damaged) return fail(failed(UnpackResult::Damaged, UnpackProblem::DamagedEntry, e.name));
-            if (writeError) return fail(failed(UnpackResult::CannotWrite, UnpackProblem::WriteFailed, e.name, writeError));
+            if (read == Read::Stopped) return fail(failed(UnpackProblem::Stopped));
+            if (read == Read::Damaged) return fail(failed(UnpackProblem::DamagedEntry, e.name));
+            if (writeError) return fail(failed(UnpackProblem::WriteFailed, e.name, writeError));
             outcome.files << e.name;
             if (existing == 0) outcome.created << e.name;
             if (written) written(e.name);
@@ -288,7 +309,6 @@ UnpackOutcome unpackArchive(const QString &archive, const QString &target, const
     }
     return outcome;
 }
-
 QString unpackProblemText(const UnpackOutcome &outcome)
 {
     QString named = outcome.entry;
@@ -296,7 +316,8 @@ QString unpackProblemText(const UnpackOutcome &outcome)
         if (holdsControlCharacter(QString(c))) c = '?';
     const QString entry = "het onderdeel \"" + named + "\" ";
     switch (outcome.problem) {
-    case UnpackProblem::None: return QString();
+    case UnpackProblem::None:
+    case UnpackProblem::Stopped: return QString();
     case UnpackProblem::NoArchive: return "het is geen zip-archief of het kan niet worden gelezen";
     case UnpackProblem::OutsidePath: return entry + "zou buiten de doelmap terechtkomen";
     case UnpackProblem::ControlInName: return entry + "heeft een stuurteken (zoals een regeleinde) in zijn naam";

@@ -1,51 +1,45 @@
 #pragma once
 // Unpacking the installation archive into the target folder.
+#include "platform/HeldFolder.h"
+
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 
-namespace UnpackResult {
-enum : int {
-    Done = 0,
-    CannotOpen = 1,  // missing, unreadable or no zip archive
-    UnsafeEntry = 2, // an entry would land outside the target: refused before anything is written
-    Damaged = 3,     // an entry does not read back whole (its CRC among others)
-    CannotWrite = 4, // a folder or file in the target could not be made
-    Stopped = 5,     // stopped on request
-};
-}
-
-// Why an entry was refused or failed; the entry is named beside it.
+// Why an unpack did not end whole; the entry is named beside it. The unsafe ones refuse the archive
+// before anything is written.
 enum class UnpackProblem {
-    None,
-    NoArchive,       // CannotOpen
-    OutsidePath,     // UnsafeEntry: absolute, "..", "\" or a name starting with ":"
-    ControlInName,   // UnsafeEntry: a control character (a line break among others) in the name
-    LinkEntry,       // UnsafeEntry: the entry is a symbolic link
-    SpecialEntry,    // UnsafeEntry: a device, pipe or socket
-    DuplicateEntry,  // UnsafeEntry: a second entry of the same name
-    SetupsName,      // UnsafeEntry: a name of setup's own (its lists, its lock, its staged files)
-    UsersName,       // UnsafeEntry: a name the program writes for the user (PersGeg.Txt, a project, ...)
-    LinkInTarget,    // UnsafeEntry: the target holds a symbolic link where the entry goes
-    OtherInTarget,   // CannotWrite: the target holds something else than a file or folder (a FIFO, a device) there
-    DamagedEntry,    // Damaged
-    FileWhereFolder, // CannotWrite: a file stands where the entry needs a folder
-    FolderWhereFile, // CannotWrite: a folder stands where the entry's file goes
-    WriteFailed,     // CannotWrite: the system refused; see `error`
+    None,            // done
+    Stopped,         // stopped on request
+    NoArchive,       // missing, unreadable or no zip archive
+    OutsidePath,     // unsafe: absolute, "..", "\" or a name starting with ":"
+    ControlInName,   // unsafe: a control character (a line break among others) in the name
+    LinkEntry,       // unsafe: the entry is a symbolic link
+    SpecialEntry,    // unsafe: a device, pipe or socket
+    DuplicateEntry,  // unsafe: a second entry of the same name
+    SetupsName,      // unsafe: a name of setup's own (its lists, its lock, its staged files)
+    UsersName,       // unsafe: a name the program writes for the user (PersGeg.Txt, a project, ...)
+    LinkInTarget,    // unsafe: the target holds a symbolic link where the entry goes
+    OtherInTarget,   // the target holds something else than a file or folder (a FIFO, a device) there
+    DamagedEntry,    // the entry does not read back whole (its CRC among others)
+    FileWhereFolder, // a file stands where the entry needs a folder
+    FolderWhereFile, // a folder stands where the entry's file goes
+    WriteFailed,     // the system refused; see `error`
 };
 
 // A report rather than an Expected: a failed unpack still names what it wrote, for the undo, and
-// the kind of problem beside the entry.
+// the problem beside the entry.
 struct UnpackOutcome {
-    int result = UnpackResult::Done;
+    UnpackProblem problem = UnpackProblem::None;
     QStringList files;   // relative paths of the files written, in archive order
     QStringList created; // those of them that were not there before
     QStringList createdFolders; // full paths of the folders made, in the order made
     QString entry;       // the entry refused or failed
-    UnpackProblem problem = UnpackProblem::None;
     int error = 0;       // errno of a WriteFailed
+
+    bool done() const { return problem == UnpackProblem::None; }
 };
 
 // Lets another thread pause or stop an unpack between entries and blocks of bytes.
@@ -79,8 +73,14 @@ UnpackOutcome checkArchive(const QString &archive);
 // are built as plain file-system paths; files are written beside their final name and renamed over
 // it, so an existing file is replaced, never written through. Files keep their owner's execute bits.
 // `progress` receives the percentage of entries unpacked, `written` the name of each file as soon as
-// it is in place. A stop through `control` ends with Stopped and leaves no partial file.
+// it is in place. A stop through `control` ends as Stopped and leaves no partial file.
 UnpackOutcome unpackArchive(const QString &archive, const QString &target, const std::function<void(int)> &progress = {},
+                            UnpackControl *control = nullptr, const std::function<void(const QString &)> &written = {});
+// The same into a target the caller holds (HeldFolder.h), which must be there: every entry lands in
+// that folder, each of its folders held level by level. When the target's name no longer leads to
+// it (renamed away, a link put in its place), the unpack stops at the next entry, which cannot be
+// written ("De map bestaat niet (meer)"); what it wrote stays in the folder it held, for the undo.
+UnpackOutcome unpackArchive(const QString &archive, const HeldFolder &target, const std::function<void(int)> &progress = {},
                             UnpackControl *control = nullptr, const std::function<void(const QString &)> &written = {});
 
 // The Dutch reason of a refused or failed entry, as the rest of a sentence that begins with the entry

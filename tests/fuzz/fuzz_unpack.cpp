@@ -29,6 +29,23 @@ QString linkTarget(const QString &path)
     return n > 0 ? QFile::decodeName(QByteArray(buffer, n)) : QString();
 }
 
+// The problems that refuse the archive before anything is written.
+bool refusedWhole(UnpackProblem problem)
+{
+    switch (problem) {
+    case UnpackProblem::NoArchive:
+    case UnpackProblem::OutsidePath:
+    case UnpackProblem::ControlInName:
+    case UnpackProblem::LinkEntry:
+    case UnpackProblem::SpecialEntry:
+    case UnpackProblem::DuplicateEntry:
+    case UnpackProblem::SetupsName:
+    case UnpackProblem::UsersName:
+    case UnpackProblem::LinkInTarget: return true;
+    default: return false;
+    }
+}
+
 struct Planted {
     QString name, target;
 };
@@ -82,13 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (linkTarget(target + "/" + p.name) != p.target) fail("a planted link changed", p.name);
 
         // What the check refuses the unpack refuses too, and before it writes anything.
-        if (checked.result == UnpackResult::CannotOpen || checked.result == UnpackResult::UnsafeEntry) {
-            if (out.result != checked.result || out.entry != checked.entry) fail("the unpack took what the check refused");
+        if (!checked.done() && checked.problem != UnpackProblem::DamagedEntry) {
+            if (out.problem != checked.problem || out.entry != checked.entry) fail("the unpack took what the check refused");
             if (treeState(root + "/doel") != inside) fail("a refused archive wrote into the target");
         }
-        if (out.result == UnpackResult::UnsafeEntry && treeState(root + "/doel") != inside)
+        if (refusedWhole(out.problem) && treeState(root + "/doel") != inside)
             fail("an unsafe archive wrote into the target");
-        if (out.result == UnpackResult::Done && checked.result != UnpackResult::Done) fail("a refused archive unpacked");
+        if (out.done() && !checked.done()) fail("a refused archive unpacked");
         // Every file named as written is a plain file in the target, reached without a link.
         for (const QString &name : out.files) {
             QString at = target;

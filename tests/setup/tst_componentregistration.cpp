@@ -44,7 +44,7 @@ private slots:
         std::thread loading([] { ::dlopen(SLOW_LOAD, RTLD_NOW | RTLD_LOCAL); });
         QThread::msleep(300); // well inside the library's constructor
         const int previous = setRegistrationWait(5000);
-        const bool registered = RegisterComponent(COMPONENT_RETURNS);
+        const bool registered = bool(RegisterComponent(COMPONENT_RETURNS));
         setRegistrationWait(previous);
         loading.join();
         qunsetenv("COMPONENT_MARK");
@@ -69,7 +69,7 @@ private slots:
         });
         taken.get_future().wait();
         const int previous = setRegistrationWait(5000);
-        const bool done = RegisterComponent(COMPONENT_LOCKS);
+        const bool done = bool(RegisterComponent(COMPONENT_LOCKS));
         setRegistrationWait(previous);
         registered.set_value();
         holder.join();
@@ -101,7 +101,7 @@ private slots:
         const int previous = setRegistrationWait(300);
         QElapsedTimer clock;
         clock.start();
-        const bool registered = RegisterComponent(COMPONENT_HANGS);
+        const bool registered = bool(RegisterComponent(COMPONENT_HANGS));
         const qint64 took = clock.elapsed();
         setRegistrationWait(previous);
         QVERIFY(!registered);

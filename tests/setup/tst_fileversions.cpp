@@ -107,7 +107,7 @@ private slots:
         bool copied = true;
         {
             WriteFault failing("sync", dir.filePath("sys"));
-            copied = CopyFileTo(src, dst, true);
+            copied = bool(CopyFileTo(src, dst, true));
         }
         QVERIFY(!copied);
         QCOMPARE(readFile(dst), QByteArray("old"));

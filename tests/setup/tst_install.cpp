@@ -31,6 +31,13 @@ QString notDone(const QString &folder, const QStringList &remains)
     return "Zandrel Tofmaar verwijderen|Zandrel Tofmaar 2.0 in " + folder
          + " is niet volledig van deze computer verwijderd. Dit is blijven staan:\\n\\n" + remains.join("\\n");
 }
+// A list of setup's as it reads, or none where it cannot be read.
+QStringList listedIn(const QString &path)
+{
+    const Expected<QStringList> read = readFileList(path);
+    return read ? *read : QStringList();
+}
+
 QString folderQuestion(const QString &folder) { return "Verwijderen|Weet u zeker dat u " + folder + " wilt verwijderen ?"; }
 
 const QString RunAgain = "Het verwijderprogramma blijft staan. Start het opnieuw zodra dit verwijderd kan worden.";
@@ -228,7 +235,7 @@ private slots:
         const QStringList before = box.everything();
         const Run refused = runInstalled(QString(PACKAGE_DIR) + "/setup", box.root() + "/elders", {"OK"}, 20000, {folder});
         QCOMPARE(refused.boxes, QStringList{"FOUTMELDING|Het installatiebestand ZanTof.zip is onveilig: het onderdeel "
-                                            "\":/outside.txt\" zou buiten de doelmap terechtkomen. (foutcode 2)"});
+                                            "\":/outside.txt\" zou buiten de doelmap terechtkomen."});
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(box.everything(), before);
     }
@@ -257,7 +264,7 @@ private slots:
         QVERIFY(files.contains("Vormen/Kozijn1.bmp"));
         // uninst knows the package's files without any list of the installation's.
         QCOMPARE(Installed::packageFiles(), files);
-        QCOMPARE(readFileList(target + "/uninst.lst").value(), files);
+        QCOMPARE(*readFileList(target + "/uninst.lst"), files);
         for (const QString &name : files) QCOMPARE(readFile(target + "/" + name).isEmpty(), false);
         QVERIFY(QFileInfo(target + "/ZanTof").isExecutable());
         QVERIFY(QFileInfo(target + "/uninst").isExecutable());
@@ -352,7 +359,7 @@ private slots:
         const QString target = z.box.home() + "/A/B/Zandrel Tofmaar";
         QDir().mkpath(z.box.home() + "/eigen");
         QVERIFY(installPackage(z, target));
-        QCOMPARE(readFileList(target + "/uninst.dir").value_or(QStringList()), QStringList({z.box.home() + "/A", z.box.home() + "/A/B"}));
+        QCOMPARE(listedIn(target + "/uninst.dir"), QStringList({z.box.home() + "/A", z.box.home() + "/A/B"}));
         const QString links = z.box.applications() + "/Zandrel Tofmaar";
         const Run yes = runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000);
         QCOMPARE(yes.exitCode, 0);
@@ -364,7 +371,7 @@ private slots:
         // A folder the user made, or one he put something in, stays.
         writeFile(z.box.home() + "/A/notitie.txt", "van de gebruiker");
         QVERIFY(installPackage(z, target));
-        QCOMPARE(readFileList(target + "/uninst.dir").value_or(QStringList()), QStringList({z.box.home() + "/A/B"}));
+        QCOMPARE(listedIn(target + "/uninst.dir"), QStringList({z.box.home() + "/A/B"}));
         QCOMPARE(runInstalled(target + "/uninst", target, {"Yes", "Yes", "OK"}, 20000).boxes.value(2), done(target));
         QVERIFY(!QFileInfo::exists(z.box.home() + "/A/B"));
         QVERIFY(QFileInfo::exists(z.box.home() + "/A/notitie.txt"));
@@ -491,7 +498,9 @@ private slots:
         const Run run = runInstalled(uninst, target, {"Yes", "OK"}, 20000, {}, asNobody);
         QVERIFY2(run.trouble.isEmpty(), qPrintable(run.trouble));
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, pictures.mid(0, 10)) + "\\nen "
+        QStringList refused;
+        for (const QString &picture : pictures.mid(0, 10)) refused << picture + ": U heeft geen toestemming om dit te verwijderen. (Permission denied)";
+        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, refused) + "\\nen "
                                              + QString::number(pictures.size() - 10) + " andere\\n\\n" + RunAgain}));
         QCOMPARE(QDir(target + "/IMG").entryList(QDir::Files).size(), pictures.size());
         for (const QString name : {"uninst", "uninst.lst"}) QVERIFY2(QFile::exists(target + "/" + name), qPrintable(name));
@@ -791,7 +800,8 @@ private slots:
 
         const Run run = runInstalled(target + "/uninst", target, {"Yes", "OK"}, 20000);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, {"IMG"}) + "\\n\\n" + RunAgain}));
+        QCOMPARE(run.boxes, QStringList({confirm(target), notDone(target, {"IMG: Hier staat een koppeling; die en wat erachter ligt, blijven staan."})
+                                                              + "\\n\\n" + RunAgain}));
         QCOMPARE(treeState(elsewhere), copy);
         QVERIFY(QFileInfo(target + "/IMG").isSymLink());
         for (const QString name : {"uninst", "uninst.lst"}) QVERIFY2(QFile::exists(target + "/" + name), qPrintable(name));

@@ -72,12 +72,14 @@ private slots:
                                            << "" << true;
         QTest::newRow("a file where a folder belongs")
             << "file" << "het onderdeel \"SYS/libztshare.so\" kan niet worden geschreven: op de plaats van een map staat een bestand"
-            << "foutcode 4" << true;
+            << "" << true;
         QTest::newRow("a runtime that does not register")
-            << "register" << "het onderdeel \"SYS/libztshare.so\" kan niet worden geregistreerd" << "@/libztshare.so" << true;
+            << "register"
+            << "het onderdeel \"SYS/libztshare.so\" kan niet worden geregistreerd.\r\nHet onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem"
+            << "@/libztshare.so" << true;
         QTest::newRow("a link in the target")
             << "link" << "het onderdeel \"Basis.TXT\" zou via een symbolische koppeling in de doelmap worden geschreven"
-            << "foutcode 2" << false;
+            << "" << false;
     }
     void aFailedRunSaysWhyAndUndoesItself()
     {
@@ -135,7 +137,7 @@ private slots:
         installation.finish();
         QVERIFY(run.lockFree());
         QVERIFY(!QFileInfo::exists(run.target + "/" + Installed::LockFile));
-        QCOMPARE(readFileList(run.target + "/" + Installed::FileList).value(),
+        QCOMPARE(*readFileList(run.target + "/" + Installed::FileList),
                  QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version"}));
     }
 

@@ -26,6 +26,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const QString Exit = "Setup is niet voltooid. Als u nu afsluit, wordt het programma niet geïnstalleerd.\r\n\r\n"
@@ -140,26 +142,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("damaged entry") << "damaged"
                                        << "Het installatiebestand ZanTof.zip is beschadigd: het onderdeel \"Kozhout.TXT\" "
-                                          "kan niet worden gelezen. (foutcode 3)";
+                                          "kan niet worden gelezen.";
         QTest::newRow("resource name") << ":evil.txt"
                                        << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \":evil.txt\" zou "
-                                          "buiten de doelmap terechtkomen. (foutcode 2)";
+                                          "buiten de doelmap terechtkomen.";
         QTest::newRow("link") << "link"
                               << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"ICO\" is een symbolische "
-                                 "koppeling. (foutcode 2)";
+                                 "koppeling.";
         QTest::newRow("no zip archive") << "text"
                                         << "Het installatiebestand ZanTof.zip kan niet worden geopend: het is geen "
-                                           "zip-archief of het kan niet worden gelezen. (foutcode 1)";
+                                           "zip-archief of het kan niet worden gelezen.";
         // Without the shared component nothing can register: refused at start, not after the unpack.
         QTest::newRow("no shared component") << "runtime"
                                              << "Het installatiebestand ZanTof.zip is onvolledig: het onderdeel "
                                                 "\"SYS/libztshare.so\" ontbreekt.";
         QTest::newRow("setup's own list") << "uninst.lst"
                                           << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"uninst.lst\" heeft "
-                                             "een naam die Setup zelf gebruikt. (foutcode 2)";
+                                             "een naam die Setup zelf gebruikt.";
         QTest::newRow("two entries of one name") << "twice"
                                                  << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"Kozhout.TXT\" "
-                                                    "staat meer dan eens in het archief. (foutcode 2)";
+                                                    "staat meer dan eens in het archief.";
         QTest::newRow("the shared component as a folder") << "runtime folder"
                                                           << "Het installatiebestand ZanTof.zip is onvolledig: het "
                                                              "onderdeel \"SYS/libztshare.so\" ontbreekt.";
@@ -205,13 +207,13 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("message");
         const QString fileInTheWay = "De installatie is gestopt, want het onderdeel \"ICO/ZanTof.ico\" kan niet worden "
-                                     "geschreven: op de plaats van een map staat een bestand. (foutcode 4)" + Remove;
+                                     "geschreven: op de plaats van een map staat een bestand." + Remove;
         QTest::newRow("a file where a folder belongs, Ja") << "file" << int(MsgAnswer::Yes) << fileInTheWay;
         QTest::newRow("a file where a folder belongs, Nee") << "file" << int(MsgAnswer::No) << fileInTheWay;
         // Refused before anything is written: said, and nothing to remove.
         QTest::newRow("a link in the target") << "link" << int(MsgAnswer::OK)
                                               << "De installatie is gestopt, want het onderdeel \"Basis.TXT\" zou via een "
-                                                 "symbolische koppeling in de doelmap worden geschreven. (foutcode 2)";
+                                                 "symbolische koppeling in de doelmap worden geschreven.";
     }
     void aStoppedInstallationOffersRemoval()
     {
@@ -243,7 +245,7 @@ private slots:
             return;
         }
         const QStringList written = {"ZanTof", "uninst", "Basis.TXT"};
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(), written);
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"), written);
         for (const QString &name : written) QVERIFY2(QFileInfo(z.target() + "/" + name).isFile(), qPrintable(name));
     }
 
@@ -369,6 +371,7 @@ private slots:
         QTest::newRow("components' list") << ".local/share/ZanTof/components/installations.lst" << "file link";
         QTest::newRow("shared runtime") << ".local/share/ZanTof/components/libztshare.so" << "file link";
         QTest::newRow("file list: FIFO") << target + "uninst.lst" << "fifo";
+        QTest::newRow("note of the folders made: link") << target + "uninst.dir" << "file link";
     }
     void aPlaceThatIsNotSetupsOwnIsNamed()
     {
@@ -387,7 +390,8 @@ private slots:
         }
         const TreeState before = treeState(z.box.root());
         QVERIFY(z.start(source));
-        if (place.endsWith("uninst.lst")) z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": use it anyway
+        if (place.endsWith("uninst.lst") || place.endsWith("uninst.dir"))
+            z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg": use it anyway
         const QString refusal = "Setup en het verwijderprogramma schrijven niet via een koppeling, en alleen in een gewoon "
                                 "bestand of een gewone map. Dit is dat niet:\r\n      "
                               + path + "\r\n\r\nVerwijder of hernoem het en probeer het dan opnieuw.";
@@ -446,7 +450,7 @@ private slots:
         QVERIFY(z.alive());
         VERIFY_DIALOGS(z.dialogs);
         QCOMPARE(z.s().CurrentStep, 5);
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(),
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"),
                  QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version"}));
         QVERIFY(!QFileInfo::exists(z.target() + "/.zantof.lock"));
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
@@ -457,10 +461,18 @@ private slots:
     {
         QTest::addColumn<QString>("trouble");
         QTest::addColumn<QString>("line");
-        QTest::newRow("registry folder read-only") << "registry" << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json";
-        QTest::newRow("registry file damaged") << "damaged" << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json";
+        QTest::newRow("registry folder read-only")
+            << "registry"
+            << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json\r\n"
+               "      U heeft geen toestemming om hier te schrijven. (" + QString(::geteuid() == 0 ? "Operation not permitted" : "Permission denied") + ")";
+        QTest::newRow("registry file damaged")
+            << "damaged"
+            << "Verwijdergegevens opslaan in @/.config/ZanTof/registry.json\r\n"
+               "      Het bestand @/.config/ZanTof/registry.json is beschadigd en wordt niet overschreven. (unterminated string)";
         QTest::newRow("file list cannot be written")
-            << "list" << "Lijst van geïnstalleerde bestanden: @/Zandrel Tofmaar/uninst.lst";
+            << "list"
+            << "Lijst van geïnstalleerde bestanden: @/Zandrel Tofmaar/uninst.lst\r\n"
+               "      Het bestand kan niet worden geschreven. (Is a directory)";
     }
     void failedWritesAreReported()
     {
@@ -539,7 +551,7 @@ private slots:
         QVERIFY(z.alive());
         QCOMPARE(z.s().CurrentStep, 5);
         QCOMPARE(z.s().ProgressBar1->value(), 100);
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value().size(), 3 + entries + 2);
+        QCOMPARE(readFileList(z.target() + "/uninst.lst")->size(), 3 + entries + 2);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
     }
 
@@ -687,10 +699,96 @@ private slots:
         }
         // Whole but for its uninstall entry, as the warning said; nothing of its own left beside.
         QVERIFY(QFileInfo(z.target() + "/ZanTof").isFile());
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(),
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"),
                  QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version"}));
         QVERIFY(QFileInfo(z.box.applications() + "/Zandrel Tofmaar/" + Installed::ProgramLink).isFile());
         QCOMPARE(FolderLock::holder(z.target()), FolderLock::Result::Taken);
+    }
+
+    // Root installs into a folder inside one that user nobody owns. During the unpack nobody renames
+    // the program folder away and puts a link to a folder only root may enter in its place: while the
+    // unpack is held under the exit question (answered No, so that it goes on), or just before SIGTERM.
+    // The next entry fails, as the folder is no longer at its name; the undo, after Ja to the stop
+    // question or at SIGTERM, removes what this run made from the folder it made it in, and nothing
+    // through the link: root's own Basis.TXT behind it stays.
+    void aProgramFolderSwappedForALinkIsNeverActedThrough_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Ja to the stop question") << "Ja";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+    }
+    void aProgramFolderSwappedForALinkIsNeverActedThrough()
+    {
+        QFETCH(QString, stop);
+        if (::geteuid() != 0) QSKIP("only root can act as another user here");
+        Wizard z;
+        const QString shared = z.box.home() + "/gedeeld", target = shared + "/Zandrel Tofmaar";
+        const QString rootOnly = z.box.root() + "/alleen-root", moved = shared + "/weggezet";
+        QDir().mkpath(shared);
+        QVERIFY(giveToNobody(shared));
+        writeFile(rootOnly + "/Basis.TXT", "van root");
+        writeFile(rootOnly + "/ZanTof", "ook van root");
+        QVERIFY(::chmod(QFile::encodeName(rootOnly).constData(), 0700) == 0);
+        const TreeState rootsOwn = treeState(rootOnly);
+        QVERIFY(z.start(sourceWith(z.box, programs() + sharedRuntime())));
+        z.s().Text1[0]->setText(target);
+        // Nobody acts in the folder it owns, as a process of its own would: a rename and a link.
+        std::atomic<bool> swapped = false;
+        const auto swap = [&] {
+            const int folder = ::open(QFile::encodeName(shared).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            AsNobody nobody;
+            swapped = nobody.ok && folder >= 0 && ::renameat(folder, "Zandrel Tofmaar", folder, "weggezet") == 0
+                   && ::symlinkat(QFile::encodeName(rootOnly).constData(), folder, "Zandrel Tofmaar") == 0;
+            if (folder >= 0) ::close(folder);
+        };
+        QSemaphore parked, proceed, held, handled;
+        std::atomic<bool> asking = false;
+        const StopSignals stopSignals([&] {
+            handled.release();
+            z.s().stopFromOutside();
+        });
+        // The worker comes to rest inside Basis.TXT, the third file: until the exit question is open,
+        // or while it is stopped.
+        setWriteSyncHook([&](const QString &path, int) {
+            if (path != target + "/Basis.TXT") return;
+            if (stop == "SIGTERM") {
+                swap();
+                ::kill(::getpid(), SIGTERM);
+                handled.tryAcquire(1, 60000);
+                return;
+            }
+            parked.release();
+            proceed.tryAcquire(1, 60000);
+        });
+        setUnpackHeldHook([&] {
+            if (asking) held.release();
+        });
+        QVERIFY(z.startInstall());
+        if (stop == "Ja") {
+            QVERIFY(parked.tryAcquire(1, 60000));
+            z.dialogs.onNext([&] {
+                asking = true;
+                proceed.release();
+                if (held.tryAcquire(1, 60000)) swap(); // held before its next entry
+            });
+            z.dialogs.answer(MsgAnswer::No, Exit, "Setup afsluiten");
+            z.dialogs.answer(MsgAnswer::Yes,
+                             "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden geschreven: "
+                             "De map bestaat niet (meer). (No such file or directory)." + Remove,
+                             "Setup");
+            z.s().Command1[2]->click();
+        }
+        QVERIFY(z.waitForInstall());
+        setWriteSyncHook(nullptr);
+        setUnpackHeldHook(nullptr);
+        QVERIFY(swapped);
+        VERIFY_DIALOGS(z.dialogs);
+        QCOMPARE(z.ended, 1);
+        QCOMPARE(treeState(rootOnly), rootsOwn);
+        QCOMPARE(readFile(rootOnly + "/Basis.TXT"), QByteArray("van root"));
+        QVERIFY(QFileInfo(target).isSymLink());
+        // What the run made went from where it made it: the folder that was moved away holds none of it.
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList());
     }
 
     // Under the exit question the unpack is held: the worker, let go inside a file just after the
@@ -752,7 +850,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg"
         z.dialogs.answer(MsgAnswer::Yes,
                          "De installatie is gestopt, want het onderdeel \"ICO/ZanTof.ico\" kan niet worden geschreven: op "
-                         "de plaats van een map staat een bestand. (foutcode 4)" + Remove,
+                         "de plaats van een map staat een bestand." + Remove,
                          "Setup");
         QVERIFY(z.install());
         VERIFY_DIALOGS(z.dialogs);
@@ -771,7 +869,7 @@ private slots:
         writeFile(z.box.components() + "/libztshare.so", "ouder onderdeel");
         z.dialogs.answer(MsgAnswer::Yes,
                          "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden "
-                         "geregistreerd. (" + z.box.components() + "/libztshare.so)" + Remove,
+                         "geregistreerd.\r\nHet onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem. (" + z.box.components() + "/libztshare.so)" + Remove,
                          "Setup");
         QVERIFY(z.start(source));
         QVERIFY(z.install());
@@ -810,7 +908,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::Yes, QString(), "Setup"); // "niet leeg"
         z.dialogs.answer(MsgAnswer::Yes,
                          "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden "
-                         "geregistreerd. (" + z.box.components() + "/libztshare.so)" + Remove,
+                         "geregistreerd.\r\nHet onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem. (" + z.box.components() + "/libztshare.so)" + Remove,
                          "Setup");
         QVERIFY(z.install());
         VERIFY_DIALOGS(z.dialogs);
@@ -878,7 +976,7 @@ private slots:
         QCOMPARE(QDir(links).entryList(QDir::Files).size(), 2);
 
         if (unpacked) {
-            const QString taken = ": in deze map staan de snelkoppelingen van de installatie in " + other;
+            const QString taken = "\r\n      in deze map staan de snelkoppelingen van de installatie in " + other;
             z.dialogs.answer(MsgAnswer::OK,
                              "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\nSnelkoppeling maken: " + links
                                  + "/Zandrel tofmaar.desktop" + taken + "\r\nSnelkoppeling maken: " + links
@@ -1021,7 +1119,7 @@ private slots:
         QVERIFY(!z.w);
         QCOMPARE(z.ended, -1);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(), QStringList({"ZanTof", "uninst", "Basis.TXT",
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"), QStringList({"ZanTof", "uninst", "Basis.TXT",
                                                                               "SYS/libztshare.so",
                                                                               "SYS/libztshare.so.version"}));
         for (const char *name : {"ZanTof", "uninst", "Basis.TXT"})

@@ -36,10 +36,10 @@ private slots:
     {
         Sandbox box;
         const QString key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZanTof";
-        RegWriteValue(HKEY_CURRENT_USER, key, "DisplayName", RegType::String, "Zandrel Tofmaar 2.0");
-        RegWriteValue(HKEY_CURRENT_USER, key, "UninstallString", RegType::String, "/home/jan/Zandrel Tofmaar/uninst");
-        RegWriteValue(HKEY_CURRENT_USER, key, "AppPath", RegType::String, "/home/jan/Zandrel Tofmaar");
-        RegWriteValue(HKEY_CURRENT_USER, key, "ShellLnkPath", RegType::String, "");
+        (void)RegWriteValue(HKEY_CURRENT_USER, key, "DisplayName", RegType::String, "Zandrel Tofmaar 2.0");
+        (void)RegWriteValue(HKEY_CURRENT_USER, key, "UninstallString", RegType::String, "/home/jan/Zandrel Tofmaar/uninst");
+        (void)RegWriteValue(HKEY_CURRENT_USER, key, "AppPath", RegType::String, "/home/jan/Zandrel Tofmaar");
+        (void)RegWriteValue(HKEY_CURRENT_USER, key, "ShellLnkPath", RegType::String, "");
         QVERIFY(QFileInfo(box.config() + "/ZanTof/registry.json").isFile());
 
         const QList<RegValue> values = regKeyValues(HKEY_CURRENT_USER, key);
@@ -60,7 +60,7 @@ private slots:
 
         // Longer than the old 500-byte buffer, with characters beyond one byte, and written over in place.
         const QString longPath = "/home/jan/" + QString(600, QChar(0x00eb));
-        RegWriteValue(HKEY_CURRENT_USER, key, "AppPath", RegType::String, longPath);
+        (void)RegWriteValue(HKEY_CURRENT_USER, key, "AppPath", RegType::String, longPath);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, key, "AppPath"), longPath);
         QCOMPARE(regKeyValues(HKEY_CURRENT_USER, key)[2].size, int(longPath.size()) + 1);
         QCOMPARE(regKeyValues(HKEY_CURRENT_USER, key).size(), 4);
@@ -69,17 +69,17 @@ private slots:
     void removingAKeyLeavesTheOthers()
     {
         Sandbox box;
-        RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1");
-        RegWriteValue(HKEY_CURRENT_USER, "Software\\B", "y", RegType::String, "2");
-        RegRemoveKey(HKEY_CURRENT_USER, "software\\a");
+        (void)RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1");
+        (void)RegWriteValue(HKEY_CURRENT_USER, "Software\\B", "y", RegType::String, "2");
+        (void)RegRemoveKey(HKEY_CURRENT_USER, "software\\a");
         QVERIFY(!regKeyExists(HKEY_CURRENT_USER, "Software\\A"));
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, "Software\\B", "y"), QString("2"));
-        RegRemoveKey(HKEY_CURRENT_USER, "Software\\A"); // gone already: nothing happens
+        (void)RegRemoveKey(HKEY_CURRENT_USER, "Software\\A"); // gone already: nothing happens
         QVERIFY(regKeyExists(HKEY_CURRENT_USER, "Software\\B"));
         QVERIFY(QFile::exists(box.config() + "/ZanTof/registry.json"));
 
         // The last key takes the file and its emptied folder along; the configuration folder stays.
-        RegRemoveKey(HKEY_CURRENT_USER, "Software\\B");
+        (void)RegRemoveKey(HKEY_CURRENT_USER, "Software\\B");
         QVERIFY(!QFileInfo::exists(box.config() + "/ZanTof"));
         QVERIFY(QFileInfo(box.config()).isDir());
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, "Software\\B", "y"), QString());
@@ -105,8 +105,8 @@ private slots:
         else writeFile(registryFile(), content);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, "Software\\A", "x"), QString());
         QCOMPARE(regKeyExists(HKEY_CURRENT_USER, "Software\\A"), false);
-        QCOMPARE(RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1"), false);
-        QCOMPARE(RegRemoveKey(HKEY_CURRENT_USER, "Software\\A"), false);
+        QCOMPARE(bool(RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1")), false);
+        QCOMPARE(bool(RegRemoveKey(HKEY_CURRENT_USER, "Software\\A")), false);
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, "Software\\A", "x"), QString());
         if (folder) QVERIFY(QFileInfo(registryFile()).isDir());
         else QCOMPARE(readFile(registryFile()), content);
@@ -128,7 +128,7 @@ private slots:
         short major = 7, minor = 7, build = 7, revision = 7;
         QVERIFY(endsWithin(1000, [&] {
             QCOMPARE(RegReadString(HKEY_CURRENT_USER, "Software\\A", "x"), QString());
-            written = RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1");
+            written = bool(RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1"));
             QString exe, dir, args, icon;
             int index = 0, show = 0;
             found = cShellLink().GetShellLinkInfo(entry, exe, dir, args, icon, index, show);
@@ -144,7 +144,7 @@ private slots:
     {
         Sandbox box;
         writeFile(registryFile(), "");
-        QCOMPARE(RegRemoveKey(HKEY_CURRENT_USER, "Software\\A"), true);
+        QCOMPARE(bool(RegRemoveKey(HKEY_CURRENT_USER, "Software\\A")), true);
         QVERIFY(RegWriteValue(HKEY_CURRENT_USER, "Software\\A", "x", RegType::String, "1"));
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, "Software\\A", "x"), QString("1"));
     }

@@ -22,8 +22,8 @@ private slots:
         Sandbox box;
         const QString list = box.home() + "/uninst.lst";
         QVERIFY(writeFileList(list, {"ZanTof", "Vormen/K;;1;S.bmp", "IMG/één.ico"}));
-        QCOMPARE(readFileList(list).value(), QStringList({"ZanTof", "Vormen/K;;1;S.bmp", "IMG/één.ico"}));
-        QVERIFY(!readFileList(box.home() + "/none.lst").has_value());
+        QCOMPARE(*readFileList(list), QStringList({"ZanTof", "Vormen/K;;1;S.bmp", "IMG/één.ico"}));
+        QVERIFY(!bool(readFileList(box.home() + "/none.lst")));
     }
 
     void theFileListGrowsOneNameAtATime()
@@ -45,11 +45,11 @@ private slots:
         Sandbox box;
         const QString list = box.home() + "/uninst.lst";
         writeFile(list, "ZanTof\r\nIMG/10.ico\r\n\r\nPlaat\x01je\nICO/ZanTof.ico\nlaatste");
-        QCOMPARE(readFileList(list).value(), QStringList({"ZanTof", "IMG/10.ico", "ICO/ZanTof.ico", "laatste"}));
+        QCOMPARE(*readFileList(list), QStringList({"ZanTof", "IMG/10.ico", "ICO/ZanTof.ico", "laatste"}));
         QVERIFY(!writeFileList(list, {"ZanTof", "Projecten\nPersGeg.Txt"}));
         QVERIFY(!appendToFileList(list, "Projecten\nPersGeg.Txt"));
         QVERIFY(!appendToFileList(list, "tab\t"));
-        QCOMPARE(readFileList(list).value(), QStringList({"ZanTof", "IMG/10.ico", "ICO/ZanTof.ico", "laatste"}));
+        QCOMPARE(*readFileList(list), QStringList({"ZanTof", "IMG/10.ico", "ICO/ZanTof.ico", "laatste"}));
     }
 
     // A FIFO, a link to /dev/zero or a file over the bound where a list should be: no list, at once;
@@ -62,10 +62,10 @@ private slots:
         const QString list = box.home() + "/uninst.lst";
         putInTheWay(list, what);
         bool listRead = true;
-        QVERIFY(endsWithin(1000, [&] { listRead = readFileList(list).has_value(); }));
+        QVERIFY(endsWithin(1000, [&] { listRead = bool(readFileList(list)); }));
         QVERIFY(!listRead);
         bool appended = true;
-        QVERIFY(endsWithin(1000, [&] { appended = appendToFileList(list, "ZanTof"); }));
+        QVERIFY(endsWithin(1000, [&] { appended = bool(appendToFileList(list, "ZanTof")); }));
         QCOMPARE(appended, what == "oversize"); // that one is a regular file all the same
     }
 
@@ -106,11 +106,11 @@ private slots:
         const TreeState before = treeState(box.root());
         bool written = true;
         QVERIFY(endsWithin(5000, [&] {
-            if (writer == "writeSetupFile") written = writeSetupFile(path, "ZanTof\n");
+            if (writer == "writeSetupFile") written = bool(writeSetupFile(path, "ZanTof\n"));
             if (writer == "stageSetupFile")
                 written = stageSetupFile(path, 0644, [](const WriteSink &sink) { return sink("ZanTof\n", 7); }) == 0;
-            if (writer == "writeFileList") written = writeFileList(path, {"ZanTof"});
-            if (writer == "appendToFileList") written = appendToFileList(path, "ZanTof");
+            if (writer == "writeFileList") written = bool(writeFileList(path, {"ZanTof"}));
+            if (writer == "appendToFileList") written = bool(appendToFileList(path, "ZanTof"));
         }));
         QVERIFY(!written);
         QCOMPARE(treeState(box.root()), before);

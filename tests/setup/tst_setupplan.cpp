@@ -14,8 +14,8 @@ namespace {
 // The uninstall entry as an installation in `folder` with its menu entries in `links` leaves it.
 void uninstallEntry(const QString &folder, const QString &links)
 {
-    RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, folder);
-    RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath", RegType::String, links);
+    (void)RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, folder);
+    (void)RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath", RegType::String, links);
 }
 
 // An installation as far as setup looks at it: the program in its folder, and a menu entry.

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,6 +50,13 @@ QString notDone(const QString &folder)
     return "Zandrel Tofmaar 2.0 in " + folder + " is niet volledig van deze computer verwijderd. Dit is blijven staan:\r\n\r\n";
 }
 QString folderQuestion(const QString &folder) { return "Weet u zeker dat u " + folder + " wilt verwijderen ?"; }
+// Why a file stays in a folder that refuses changes (setFolderWritable: as root its immutable flag).
+QString refusedRemoval()
+{
+    return ": U heeft geen toestemming om dit te verwijderen. (" + QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EPERM : EACCES))
+         + ")";
+}
+const QString LinkStays = ": Hier staat een koppeling; die en wat erachter ligt, blijven staan.";
 
 void menuEntry(const QString &file, const QString &program)
 {
@@ -67,7 +76,7 @@ struct InstalledFolder {
     explicit InstalledFolder(bool withList = true)
     {
         for (const QString &f : files) writeFile(app + "/" + f, "x");
-        if (withList) writeFileList(app + "/uninst.lst", files);
+        if (withList) (void)writeFileList(app + "/uninst.lst", files);
         writeFile(app + "/Project.tof", "mine");
         writeFile(app + "/EMail.log", "mine");
         writeFile(app + "/eigen.doc", "mine");
@@ -83,7 +92,7 @@ struct InstalledFolder {
     }
     static void entry(const QString &name, const QString &value)
     {
-        RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value);
+        (void)RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, name, RegType::String, value);
     }
     QStringList left() const { return QDir(app).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name); }
 };
@@ -99,14 +108,14 @@ QStringList morePictures()
 
 // Runs the uninstaller, answering Yes to it and to its menu folder: it says the installation is gone,
 // and the user's files are left.
-void removeWhole(const InstalledFolder &i)
+void removeWhole(const InstalledFolder &i, const QStringList &left = {"EMail.log", "Project.tof", "eigen.doc"})
 {
     ScriptedDialogs d;
     d.answer(MsgAnswer::Yes, confirm(i.app), Title).answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
     d.answer(MsgAnswer::OK, done(i.app), Title);
     Uninst::Main(i.app);
     VERIFY_DIALOGS(d);
-    QCOMPARE(i.left(), QStringList({"EMail.log", "Project.tof", "eigen.doc"}));
+    QCOMPARE(i.left(), left);
 }
 
 // Shows the uninstaller's boxes for real, answering each with Yes or OK; `look` sees every box first.
@@ -207,13 +216,25 @@ private slots:
         QVERIFY(!QFileInfo::exists(i.box.components()));
     }
 
+    // A folder of the user's where a file of the package belongs is the user's: it stays with what it
+    // holds, it is not named as left, and uninst finishes.
+    void aUsersFolderWhereAPackageFileBelongsStays()
+    {
+        InstalledFolder i;
+        QVERIFY(QFile::remove(i.app + "/Kleur.txt"));
+        writeFile(i.app + "/Kleur.txt/mijn kleuren.txt", "mine");
+        removeWhole(i, {"EMail.log", "Kleur.txt", "Project.tof", "eigen.doc"});
+        QCOMPARE(readFile(i.app + "/Kleur.txt/mijn kleuren.txt"), QByteArray("mine"));
+        QVERIFY(!regKeyExists(HKEY_CURRENT_USER, Installed::UninstallKey));
+    }
+
     void theListNeverReachesOutside()
     {
         InstalledFolder i;
         writeFile(i.box.home() + "/buiten.txt", "x");
         writeFile(i.box.home() + "/buiten/10.ico", "x");
         QFile::link(i.box.home() + "/buiten", i.app + "/Plaatjes");
-        writeFileList(i.app + "/uninst.lst", i.files + QStringList{"../buiten.txt", "/etc/hostname", "ICO/../../buiten.txt",
+        (void)writeFileList(i.app + "/uninst.lst", i.files + QStringList{"../buiten.txt", "/etc/hostname", "ICO/../../buiten.txt",
                                                                    "Plaatjes/10.ico"});
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes).answer(MsgAnswer::No).answer(MsgAnswer::OK, done(i.app), Title);
@@ -273,11 +294,11 @@ private slots:
         InstalledFolder i;
         const QString other = i.box.home() + "/Tweede map", otherLinks = i.box.applications() + "/Tweede";
         writeFile(i.links + "/ander.desktop", "[Desktop Entry]\n");
-        RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
+        (void)RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
         if (otherInstallation) {
             for (const QString &f : i.files) writeFile(other + "/" + f, "x");
-            writeFileList(other + "/uninst.lst", i.files);
-            writeFileList(i.box.components() + "/installations.lst", {i.app, other});
+            (void)writeFileList(other + "/uninst.lst", i.files);
+            (void)writeFileList(i.box.components() + "/installations.lst", {i.app, other});
             menuEntry(otherLinks + "/" + Installed::ProgramLink, other + "/ZanTof");
             menuEntry(otherLinks + "/" + Installed::UninstallerLink, other + "/uninst");
             InstalledFolder::entry("AppPath", other);
@@ -411,7 +432,9 @@ private slots:
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes);
         d.answer(MsgAnswer::OK,
-                 notDone(i.app) + "SYS/libztshare.so\r\nSYS/libztshare.so.version\r\n\r\n" + RunAgain, Title);
+                 notDone(i.app) + "SYS/libztshare.so" + refusedRemoval() + "\r\nSYS/libztshare.so.version" + refusedRemoval()
+                     + "\r\n\r\n" + RunAgain,
+                 Title);
         Uninst::Main(i.app);
         setFolderWritable(i.app + "/SYS", true);
         VERIFY_DIALOGS(d);
@@ -441,10 +464,11 @@ private slots:
         QCOMPARE(pictures.size(), 80);
         const QStringList many = i.files + pictures;
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
-        writeFileList(i.app + "/uninst.lst", many);
+        (void)writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
-        const QString expected = notDone(i.app) + "IMG/10.ico\r\n" + pictures.mid(0, 9).join("\r\n")
-                               + "\r\nen 71 andere\r\n\r\n" + RunAgain;
+        const QString expected = notDone(i.app) + "IMG/10.ico" + refusedRemoval() + "\r\n"
+                               + pictures.mid(0, 9).join(refusedRemoval() + "\r\n") + refusedRemoval() + "\r\nen 71 andere\r\n\r\n"
+                               + RunAgain;
         QString text;
         QSize size;
         const int boxes = runWithRealBoxes(i.app, [&](QMessageBox *box, int n) {
@@ -500,7 +524,7 @@ private slots:
                 if (line.startsWith('!')) lines.prepend(line.mid(1));
                 else lines << line;
             }
-            writeFileList(i.app + "/uninst.lst", lines);
+            (void)writeFileList(i.app + "/uninst.lst", lines);
         }
         for (const QString &name : gone.split(',', Qt::SkipEmptyParts)) QVERIFY(QFile::remove(i.app + "/" + name));
         if (entry == "other") InstalledFolder::entry("AppPath", i.box.home() + "/Elders");
@@ -572,7 +596,7 @@ private slots:
         InstalledFolder i;
         const QString other = i.box.root() + "/elders/Zandrel Tofmaar";
         writeFile(other + "/ZanTof", "x");
-        RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
+        (void)RegRemoveKey(HKEY_CURRENT_USER, Installed::UninstallKey);
         if (byTheEntry) InstalledFolder::entry("AppPath", other);
         else menuEntry(i.box.applications() + "/Elders/" + Installed::ProgramLink, other + "/ZanTof");
         ScriptedDialogs d;
@@ -603,14 +627,14 @@ private slots:
         const QString path = list == "own" ? i.app + "/uninst.lst" : i.box.components() + "/installations.lst";
         putInTheWay(path, what);
         const QStringList before = i.left();
+        // The own list stays with the reader's reason; the components' list is named with why it cannot be read.
+        const QString listWhy = what == "folder" ? "Is a directory" : what == "fifo" ? "Dit is geen gewoon bestand" : "Het bestand is groter dan 64 MB";
+        const QString why = list == "own" ? "uninst.lst: " + readFileList(path).error()
+                                          : "De lijst " + path + " kan niet worden gelezen (" + listWhy + ").";
+        QVERIFY(!readFileList(path));
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
-        // The components' list is named with why it cannot be read.
-        const QString why = what == "folder" ? "Is a directory" : what == "fifo" ? "Dit is geen gewoon bestand" : "Het bestand is groter dan 64 MB";
-        d.answer(MsgAnswer::OK,
-                 notDone(i.app) + (list == "own" ? "uninst.lst" : "De lijst " + path + " kan niet worden gelezen (" + why + ").")
-                     + "\r\n\r\n" + RunAgain,
-                 Title);
+        d.answer(MsgAnswer::OK, notDone(i.app) + why + "\r\n\r\n" + RunAgain, Title);
         QVERIFY(endsWithin(list == "own" ? 1000 : 30000, [&] { Uninst::Main(i.app); }));
         VERIFY_DIALOGS(d);
         if (list == "own") QCOMPARE(i.left(), before);
@@ -674,7 +698,7 @@ private slots:
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
         // The menu entries behind the link outlive the files, uninst among them: no second run.
-        d.answer(MsgAnswer::OK, notDone(i.app) + (menu ? link : "Kleur.txt\r\n\r\n" + RunAgain), Title);
+        d.answer(MsgAnswer::OK, notDone(i.app) + (menu ? link + LinkStays : "Kleur.txt" + LinkStays + "\r\n\r\n" + RunAgain), Title);
         Uninst::Main(i.app);
         VERIFY_DIALOGS(d);
         QCOMPARE(treeState(elsewhere), behind);
@@ -720,7 +744,7 @@ private slots:
         Uninst::Main(i.app);
         setFolderWritable(i.app, true);
         VERIFY_DIALOGS(d);
-        QVERIFY(d.shown.value(1).prompt.startsWith(notDone(i.app) + "ZanTof\r\n"));
+        QVERIFY(d.shown.value(1).prompt.startsWith(notDone(i.app) + "ZanTof: U heeft geen toestemming om dit te verwijderen."));
         QVERIFY(QFile::exists(i.app + "/ZanTof"));
         QCOMPARE(QDir(i.links).entryList(QDir::Files), QStringList({Installed::UninstallerLink, Installed::ProgramLink}));
     }
@@ -732,7 +756,7 @@ private slots:
         const QStringList pictures = morePictures().mid(0, 10);
         const QStringList many = i.files + pictures;
         for (const QString &f : many) writeFile(i.app + "/" + f, "x");
-        writeFileList(i.app + "/uninst.lst", many);
+        (void)writeFileList(i.app + "/uninst.lst", many);
         if (!setFolderWritable(i.app + "/IMG", false)) QSKIP("cannot make a folder refuse changes here");
         ScriptedDialogs d;
         d.answer(MsgAnswer::Yes).answer(MsgAnswer::OK);
@@ -740,7 +764,8 @@ private slots:
         setFolderWritable(i.app + "/IMG", true);
         VERIFY_DIALOGS(d);
         const QStringList shown = QStringList{"IMG/10.ico"} + pictures.mid(0, 9);
-        QCOMPARE(d.shown.value(1).prompt, notDone(i.app) + shown.join("\r\n") + "\r\nen 1 andere\r\n\r\n" + RunAgain);
+        QCOMPARE(d.shown.value(1).prompt,
+                 notDone(i.app) + shown.join(refusedRemoval() + "\r\n") + refusedRemoval() + "\r\nen 1 andere\r\n\r\n" + RunAgain);
     }
 
     // What a killed setup left beside its files goes with the installation: only in the package's folders.
@@ -750,12 +775,7 @@ private slots:
         writeFile(i.app + "/IMG/.zantof-Ab12Cd", "half");
         writeFile(i.app + "/.zantof-Xy34Zw", "half");
         writeFile(i.app + "/Eigen/.zantof-Ab12Cd", "mine");
-        ScriptedDialogs d;
-        d.answer(MsgAnswer::Yes, confirm(i.app), Title).answer(MsgAnswer::Yes, folderQuestion(i.links), "Verwijderen");
-        d.answer(MsgAnswer::OK, done(i.app), Title);
-        Uninst::Main(i.app);
-        VERIFY_DIALOGS(d);
-        QCOMPARE(i.left(), QStringList({"EMail.log", "Eigen", "Project.tof", "eigen.doc"}));
+        removeWhole(i, {"EMail.log", "Eigen", "Project.tof", "eigen.doc"});
         QCOMPARE(readFile(i.app + "/Eigen/.zantof-Ab12Cd"), QByteArray("mine"));
         QVERIFY(!QFileInfo::exists(i.app + "/IMG"));
     }
@@ -895,7 +915,7 @@ private slots:
         QStringList many = i.files;
         // Two files a folder: what grows with the list is the files and the folders alike.
         for (int n = 0; n < 100000; ++n) many << QString("IMG/map%1/plaatje%2.ico").arg(n / 2).arg(n);
-        writeFileList(i.app + "/uninst.lst", many);
+        (void)writeFileList(i.app + "/uninst.lst", many);
         // Making the tree is linear work of the same kind as removing it: the yardstick. Both are
         // measured in this thread's processor time, which other work on a busy machine does not add to.
         const qint64 makingFrom = threadCpuMs();

@@ -41,7 +41,7 @@ private slots:
         writeFile(target + "/ZanTof", "old program"); // an earlier installation is replaced
         QList<int> progress;
         const UnpackOutcome out = unpackArchive(archive, target, [&](int p) { progress << p; });
-        QCOMPARE(out.result, 0);
+        QCOMPARE(int(out.problem), int(UnpackProblem::None));
         QCOMPARE(out.files, QStringList({"Basis.TXT", "ICO/ZanTof.ico", "ZanTof", "SYS/libztshare.so", "Vormen/diep/K.bmp"}));
         // The program was there already: it is replaced, not made.
         QCOMPARE(out.created, QStringList({"Basis.TXT", "ICO/ZanTof.ico", "SYS/libztshare.so", "Vormen/diep/K.bmp"}));
@@ -87,7 +87,7 @@ private slots:
         QDir().mkpath(target);
         const QStringList before = box.everything();
         const UnpackOutcome out = unpackArchive(archive, target);
-        QCOMPARE(out.result, int(UnpackResult::UnsafeEntry));
+        QVERIFY(!out.done());
         QCOMPARE(box.everything(), before);
         QVERIFY(out.files.isEmpty());
     }
@@ -100,7 +100,7 @@ private slots:
         QDir().mkpath(target);
         QDir().mkpath(box.root() + "/elders");
         QVERIFY(QFile::link(box.root() + "/elders", target + "/ICO"));
-        QCOMPARE(unpackArchive(archive, target).result, int(UnpackResult::UnsafeEntry));
+        QCOMPARE(int(unpackArchive(archive, target).problem), int(UnpackProblem::LinkInTarget));
         QVERIFY(QDir(box.root() + "/elders").isEmpty());
         QVERIFY(!QFile::exists(target + "/Basis.TXT"));
     }
@@ -116,15 +116,15 @@ private slots:
         QVERIFY(at > 0);
         bytes[at + 10] = 'X'; // the stored bytes no longer match their CRC
         writeFile(archive, bytes);
-        QCOMPARE(unpackArchive(archive, box.home() + "/t").result, int(UnpackResult::Damaged));
+        QCOMPARE(int(unpackArchive(archive, box.home() + "/t").problem), int(UnpackProblem::DamagedEntry));
     }
 
     void whatIsNoArchive()
     {
         Sandbox box;
         writeFile(box.root() + "/text.zip", "no archive");
-        QCOMPARE(unpackArchive(box.root() + "/text.zip", box.home()).result, int(UnpackResult::CannotOpen));
-        QCOMPARE(unpackArchive(box.root() + "/missing.zip", box.home()).result, int(UnpackResult::CannotOpen));
+        QCOMPARE(int(unpackArchive(box.root() + "/text.zip", box.home()).problem), int(UnpackProblem::NoArchive));
+        QCOMPARE(int(unpackArchive(box.root() + "/missing.zip", box.home()).problem), int(UnpackProblem::NoArchive));
     }
 
     void aTargetThatRefusesFiles()
@@ -133,7 +133,7 @@ private slots:
         const QString archive = box.root() + "/ZanTof.zip";
         QVERIFY(makeArchive(archive, Good));
         writeFile(box.home() + "/plainfile", "x");
-        QCOMPARE(unpackArchive(archive, box.home() + "/plainfile/t").result, int(UnpackResult::CannotWrite));
+        QCOMPARE(int(unpackArchive(archive, box.home() + "/plainfile/t").problem), int(UnpackProblem::WriteFailed));
     }
 
     // An existing link where an entry goes, or a name Qt would read as a resource path: refused before
@@ -175,8 +175,7 @@ private slots:
         const UnpackOutcome out = unpackArchive(archive, target);
         QDir::setCurrent(previous);
         // Only the link depends on the target: the name is refused by the archive check already.
-        QCOMPARE(checked.result, int(link.isEmpty() ? UnpackResult::UnsafeEntry : UnpackResult::Done));
-        QCOMPARE(out.result, int(UnpackResult::UnsafeEntry));
+        QCOMPARE(checked.done(), !link.isEmpty());
         QCOMPARE(out.entry, entry);
         QCOMPARE(int(out.problem), problem);
         QVERIFY(out.files.isEmpty());
@@ -192,20 +191,20 @@ private slots:
     {
         QTest::addColumn<QList<Item>>("items");
         QTest::addColumn<QString>("damage"); // stored bytes to spoil, so that their CRC fails
-        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("done");
         QTest::addColumn<QString>("text");
         const QByteArray long1 = "Kozijnhout, meranti, 67 x 114, de standaard voor dit werk.";
-        QTest::newRow("whole") << Good << "" << 0 << "";
+        QTest::newRow("whole") << Good << "" << true << "";
         QTest::newRow("damaged") << QList<Item>{{"Basis.TXT", "Timmerfabriek"}, {"ICO/Kozhout.TXT", long1}} << QString(long1)
-                                 << 3 << "het onderdeel \"ICO/Kozhout.TXT\" kan niet worden gelezen";
-        QTest::newRow("parent folder") << QList<Item>{{"Basis.TXT", "x"}, {"../buiten.txt", "x"}} << "" << 2
+                                 << false << "het onderdeel \"ICO/Kozhout.TXT\" kan niet worden gelezen";
+        QTest::newRow("parent folder") << QList<Item>{{"Basis.TXT", "x"}, {"../buiten.txt", "x"}} << "" << false
                                        << "het onderdeel \"../buiten.txt\" zou buiten de doelmap terechtkomen";
-        QTest::newRow("link") << QList<Item>{{"ICO", "/etc", S_IFLNK | 0777}} << "" << 2
+        QTest::newRow("link") << QList<Item>{{"ICO", "/etc", S_IFLNK | 0777}} << "" << false
                               << "het onderdeel \"ICO\" is een symbolische koppeling";
-        QTest::newRow("device") << QList<Item>{{"dev", "", S_IFBLK | 0666}} << "" << 2
+        QTest::newRow("device") << QList<Item>{{"dev", "", S_IFBLK | 0666}} << "" << false
                                 << "het onderdeel \"dev\" is geen gewoon bestand of map";
-        QTest::newRow("no archive") << QList<Item>{} << "" << 1 << "het is geen zip-archief of het kan niet worden gelezen";
-        QTest::newRow("line break") << QList<Item>{{"Basis.TXT", "x"}, {"Projecten\nPersGeg.Txt", "x"}} << "" << 2
+        QTest::newRow("no archive") << QList<Item>{} << "" << false << "het is geen zip-archief of het kan niet worden gelezen";
+        QTest::newRow("line break") << QList<Item>{{"Basis.TXT", "x"}, {"Projecten\nPersGeg.Txt", "x"}} << "" << false
                                     << "het onderdeel \"Projecten?PersGeg.Txt\" heeft een stuurteken (zoals een regeleinde) in zijn naam";
         // Setup's own names, in the program folder and beside the components (where SYS goes), and
         // its staged files' pattern anywhere; a name found without regard to case counts too.
@@ -213,23 +212,24 @@ private slots:
         for (const char *name : {"uninst.lst", "UNINST.LST", "uninst.dir", ".zantof.lock", "uninst.lst/Basis.TXT",
                                  "IMG/.zantof-Ab12Cd", ".zantof-000000/x", "SYS/installations.lst", "SYS/basefolders.lst"})
             QTest::newRow(qPrintable(QString("setup's ") + name))
-                << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << 2 << "het onderdeel \"" + QString(name) + setups;
+                << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << false << "het onderdeel \"" + QString(name) + setups;
         // What the program writes for the user in its folder.
         const QString users = "\" heeft de naam van een bestand dat het programma voor de gebruiker schrijft";
-        for (const char *name : {"PersGeg.Txt", "persgeg.txt", "EMail.log", "EMail.log.lock", "Projecten/b.tof", "250101-1200.TEK"})
+        for (const char *name : {"PersGeg.Txt", "persgeg.txt", "EMail.log", "EMail.log.lock", "Projecten/b.tof", "Projecten/B.TOF",
+                                 "250101-1200.TEK", "250101-1200.tek"})
             QTest::newRow(qPrintable(QString("the user's ") + name))
-                << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << 2 << "het onderdeel \"" + QString(name) + users;
+                << QList<Item>{{"Basis.TXT", "x"}, {name, "x"}} << "" << false << "het onderdeel \"" + QString(name) + users;
         // Names that only look like them are the package's own.
         QTest::newRow("names alike") << QList<Item>{{"ICO/uninst.lst", "x"}, {"SYS/uninst.dir", "x"}, {"zantof-Ab12Cd", "x"},
                                                     {"ICO/.zantof-Ab12Cd7", "x"}, {"installations.lst", "x"},
                                                     {"Projecten.tof/a.txt", "x"}, {"PersGeg.Txt.bak", "x"}}
-                                     << "" << 0 << "";
+                                     << "" << true << "";
     }
     void theCheckNamesTheEntryAndTheReason()
     {
         QFETCH(QList<Item>, items);
         QFETCH(QString, damage);
-        QFETCH(int, result);
+        QFETCH(bool, done);
         QFETCH(QString, text);
         Sandbox box;
         const QString archive = box.root() + "/ZanTof.zip";
@@ -244,7 +244,7 @@ private slots:
         }
         const TreeState before = treeState(box.root());
         const UnpackOutcome checked = checkArchive(archive);
-        QCOMPARE(checked.result, result);
+        QCOMPARE(checked.done(), done);
         QCOMPARE(unpackProblemText(checked), text);
         QCOMPARE(treeState(box.root()), before); // a check writes nothing
     }
@@ -271,11 +271,11 @@ private slots:
         QVERIFY(renameInArchive(archive, "Basis.TX#", "Basis.TXT"));
         QCOMPARE(archiveNames(archive), QStringList({"ZanTof", first, named}));
         const UnpackOutcome checked = checkArchive(archive);
-        QCOMPARE(checked.result, int(UnpackResult::UnsafeEntry));
+        QCOMPARE(int(checked.problem), int(UnpackProblem::DuplicateEntry));
         QCOMPARE(unpackProblemText(checked), "het onderdeel \"" + named + "\" staat meer dan eens in het archief");
         QDir().mkpath(target);
         const UnpackOutcome out = unpackArchive(archive, target);
-        QCOMPARE(out.result, int(UnpackResult::UnsafeEntry));
+        QCOMPARE(int(out.problem), int(UnpackProblem::DuplicateEntry));
         QCOMPARE(out.entry, named);
         QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
@@ -295,6 +295,13 @@ private slots:
             << "ZanTof/" << "ZanTof"
             << "het onderdeel \"ZanTof\" kan niet worden geschreven: op de plaats van het bestand staat een map"
             << QStringList{"Basis.TXT", "ICO/ZanTof.ico"};
+        // What is no file or folder (a FIFO, marked "|") where a later entry lands, or on the way to
+        // one, refuses the archive before any file is written; nothing opens it.
+        const QString other = "\" kan niet worden geschreven: op zijn plaats staat iets anders dan een bestand of map";
+        QTest::newRow("a FIFO at a file's name") << "ZanTof|" << "ZanTof" << "het onderdeel \"ZanTof" + other << QStringList{};
+        QTest::newRow("a FIFO at a folder's name") << "ICO|" << "ICO/" << "het onderdeel \"ICO/" + other << QStringList{};
+        QTest::newRow("a FIFO where a folder goes")
+            << "Vormen|" << "Vormen/diep/K.bmp" << "het onderdeel \"Vormen/diep/K.bmp" + other << QStringList{};
     }
     void whatIsInTheWayStopsAtItsEntry()
     {
@@ -306,18 +313,19 @@ private slots:
         const QString archive = box.root() + "/ZanTof.zip", target = box.home() + "/nieuw/t";
         QVERIFY(makeArchive(archive, Good));
         if (inTheWay.endsWith('/')) QDir().mkpath(target + "/" + inTheWay);
+        else if (inTheWay.endsWith('|')) QVERIFY(QDir().mkpath(target) && makeOddFile(target + "/" + inTheWay.chopped(1), "fifo"));
         else writeFile(target + "/" + inTheWay, "in de weg");
         const UnpackOutcome out = unpackArchive(archive, target);
-        QCOMPARE(out.result, int(UnpackResult::CannotWrite));
+        QVERIFY(!out.done());
         QCOMPARE(out.entry, entry);
         QCOMPARE(unpackProblemText(out), text);
         QCOMPARE(out.files, written);
         QCOMPARE(out.created, written);
-        QStringList present{QString(inTheWay).remove('/')};
+        QStringList present{QString(inTheWay).remove('/').remove('|')};
         for (const QString &name : written) present << name.section('/', 0, 0);
         present.removeDuplicates();
         present.sort();
-        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), present);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name), present);
     }
 
     // A paused unpack writes nothing until it resumes; a stopped one ends between files and leaves
@@ -347,7 +355,7 @@ private slots:
         QVERIFY(wasHeld);
         QVERIFY(!syncedWhileHeld);
         QVERIFY(empty);
-        QCOMPARE(out.result, 0);
+        QCOMPARE(int(out.problem), int(UnpackProblem::None));
         QCOMPARE(out.files.size(), 5);
 
         const QString second = box.home() + "/t2";
@@ -357,7 +365,7 @@ private slots:
             told << name;
             if (told.size() == 2) control.stop();
         });
-        QCOMPARE(out.result, int(UnpackResult::Stopped));
+        QCOMPARE(int(out.problem), int(UnpackProblem::Stopped));
         QCOMPARE(out.files, QStringList({"Basis.TXT", "ICO/ZanTof.ico"}));
         QCOMPARE(told, out.files);
         QCOMPARE(out.createdFolders, QStringList({second, second + "/ICO"}));
@@ -376,11 +384,11 @@ private slots:
         putInTheWay(archive, what);
         int checked = -1, unpacked = -1;
         QVERIFY(endsWithin(1000, [&] {
-            checked = checkArchive(archive).result;
-            unpacked = unpackArchive(archive, box.home() + "/doel").result;
+            checked = int(checkArchive(archive).problem);
+            unpacked = int(unpackArchive(archive, box.home() + "/doel").problem);
         }));
-        QCOMPARE(checked, int(UnpackResult::CannotOpen));
-        QCOMPARE(unpacked, int(UnpackResult::CannotOpen));
+        QCOMPARE(checked, int(UnpackProblem::NoArchive));
+        QCOMPARE(unpacked, int(UnpackProblem::NoArchive));
     }
 
     // Every unpacked file's data reaches the disk before it is renamed into place: one sync each.
@@ -397,7 +405,7 @@ private slots:
         });
         const UnpackOutcome out = unpackArchive(archive, target);
         setWriteSyncHook(nullptr);
-        QCOMPARE(out.result, 0);
+        QCOMPARE(int(out.problem), int(UnpackProblem::None));
         QCOMPARE(synced.size(), out.files.size());
         for (const QString &name : synced) QVERIFY2(isSetupTemporary(name), qPrintable(name)); // before the rename
     }
@@ -425,7 +433,6 @@ private slots:
             WriteFault failing(fault, target);
             out = unpackArchive(archive, target);
         }
-        QCOMPARE(out.result, int(UnpackResult::CannotWrite));
         QCOMPARE(int(out.problem), int(UnpackProblem::WriteFailed));
         QCOMPARE(out.entry, QString("Basis.TXT"));
         QCOMPARE(out.error, error);
@@ -457,7 +464,7 @@ private slots:
         QVERIFY(isSetupTemporary(left[0]));
 
         const UnpackOutcome again = unpackArchive(archive, target);
-        QCOMPARE(again.result, 0);
+        QCOMPARE(int(again.problem), int(UnpackProblem::None));
         QCOMPARE(QDir(target + "/IMG").entryList(QDir::Files | QDir::Hidden), QStringList({"eigen.ico", "groot.ico"}));
     }
 };

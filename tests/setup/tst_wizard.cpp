@@ -366,10 +366,10 @@ private slots:
         const QString first = z.target(), second = z.box.home() + "/Tweede map";
         const QString menu = z.box.applications() + "/Zandrel Tofmaar";
         writeFile(first + "/ZanTof", "#!/bin/sh\n");
-        writeFileList(first + "/uninst.lst", {"ZanTof"});
+        (void)writeFileList(first + "/uninst.lst", {"ZanTof"});
         writeFile(menu + "/" + Installed::ProgramLink, "[Desktop Entry]\n");
-        RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, first);
-        RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath", RegType::String, menu);
+        (void)RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, first);
+        (void)RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath", RegType::String, menu);
         QVERIFY(z.start(makeSource(z.box)));
         z.next();
         z.s().Text1[0]->setText(second);
@@ -615,7 +615,7 @@ private slots:
         for (const QString name : {"libztshare.so", "libztshare.so.version", "libhangs.so", "README.TXT"})
             QVERIFY2(QFile::exists(z.box.components() + "/" + name), qPrintable(name));
         QCOMPARE(RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath"), z.target());
-        QCOMPARE(readFileList(z.target() + "/uninst.lst").value(),
+        QCOMPARE(*readFileList(z.target() + "/uninst.lst"),
                  QStringList({"ZanTof", "uninst", "Basis.TXT", "SYS/libztshare.so", "SYS/libztshare.so.version",
                               "SYS/libhangs.so", "SYS/README.TXT"}));
         z.s().CmdFinish->click();
@@ -705,12 +705,12 @@ private slots:
         // stops the installation after the unpack, which offers to remove what it wrote.
         QTest::newRow("unsafe archive") << "unsafe"
                                         << "Het installatiebestand ZanTof.zip is onveilig: het onderdeel \"../buiten.txt\" "
-                                           "zou buiten de doelmap terechtkomen. (foutcode 2)"
+                                           "zou buiten de doelmap terechtkomen."
                                         << "FOUTMELDING" << 16;
         QTest::newRow("runtime does not register")
             << "runtime"
-            << "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden geregistreerd. "
-               "(@/libztshare.so)\r\n\r\nWilt u verwijderen wat Setup tot nu toe heeft geïnstalleerd ?"
+            << "De installatie is gestopt, want het onderdeel \"SYS/libztshare.so\" kan niet worden geregistreerd.\r\n"
+               "Het onderdeel kan niet worden geladen: het is geen bibliotheek voor dit systeem. (@/libztshare.so)\r\n\r\nWilt u verwijderen wat Setup tot nu toe heeft geïnstalleerd ?"
             << "Setup" << 20;
     }
     void failuresThatEndTheInstallation()
@@ -819,15 +819,19 @@ private slots:
     }
 
     // When the shared component cannot be put in its place, the stop names why, not the registration
-    // that failed because of it.
+    // that failed because of it, and below it the cause.
     void theFirstRealFailureIsSaid_data()
     {
         QTest::addColumn<QString>("trouble");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a file where the components folder belongs")
-            << "file" << "de map voor de gedeelde onderdelen kan niet worden aangemaakt. (@)";
+            << "file"
+            << "de map voor de gedeelde onderdelen kan niet worden aangemaakt.\r\nKan directory @ niet aanmaken... "
+               "(Error: 20 - Not a directory). (@)";
         QTest::newRow("a components folder that takes no files")
-            << "read-only" << "het onderdeel \"SYS/libztshare.so\" kan niet worden gekopieerd. (@/libztshare.so)";
+            << "read-only"
+            << "het onderdeel \"SYS/libztshare.so\" kan niet worden gekopieerd.\r\nU heeft geen toestemming om hier te "
+               "schrijven. (Permission denied). (@/libztshare.so)";
     }
     void theFirstRealFailureIsSaid()
     {
@@ -870,6 +874,7 @@ private slots:
                          "De lijst " + components + "/installations.lst kan niet worden geschreven: U heeft geen "
                          "toestemming om hier te schrijven. (Permission denied)\r\n"
                          "Kopiëren naar " + components + "/libztshare.so\r\n"
+                         "      U heeft geen toestemming om hier te schrijven. (Permission denied)\r\n"
                          "De lijst " + components + "/basefolders.lst kan niet worden geschreven: U heeft geen "
                          "toestemming om hier te schrijven. (Permission denied)",
                          "Setup");
@@ -916,6 +921,7 @@ private slots:
         z.dialogs.answer(MsgAnswer::OK,
                          "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\n"
                          "Map aanmaken: " + links + "\r\n"
+                         "      Kan directory " + links + " niet aanmaken... (Error: 20 - Not a directory)\r\n"
                          "Snelkoppeling maken: " + links + "/Zandrel tofmaar.desktop\r\n"
                          "Snelkoppeling maken: " + links + "/Verwijder Zandrel tofmaar.desktop",
                          "Setup");

@@ -12,12 +12,17 @@
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
-// What remains, inside the program folder named relative to it: the first line names the folder.
-QString resultText(const QString &folder, const QStringList &remains, bool runAgain)
+// What remains, inside the program folder named relative to it, each with why: the first line names
+// the folder.
+QString resultText(const QString &folder, const QList<Remaining> &remains, bool runAgain)
 {
     QStringList shown;
-    for (const QString &path : remains.mid(0, UninstText::ShownPaths))
-        shown << (path.startsWith(folder + "/") ? path.mid(folder.size() + 1) : path);
+    for (const Remaining &left : remains.mid(0, UninstText::ShownPaths)) {
+        const QString path = left.path.startsWith(folder + "/") ? left.path.mid(folder.size() + 1) : left.path;
+        const QString why = QString(left.why).replace(CRLF, " ");
+        // A cause that names its place itself stands alone.
+        shown << (left.why.isEmpty() ? path : path.isEmpty() ? why : path + ": " + why);
+    }
     QString text = UninstText::NotDone(folder) + CRLF + CRLF + shown.join(CRLF);
     if (remains.size() > UninstText::ShownPaths) text += CRLF + UninstText::AndOthers(remains.size() - UninstText::ShownPaths);
     if (runAgain) text += CRLF + CRLF + UninstText::RunAgain;
@@ -44,7 +49,7 @@ void Uninst::Main(const QString &startFolder, const Progress &progress)
         MsgBox(resultText(app, outcome.remains, outcome.uninstStays), MsgStyle::Exclamation, UninstText::Title);
         return;
     case UninstallOutcome::Result::NotProgramFolder:
-        MsgBox(resultText(app, {app + UninstText::NotProgramFolder}, false), MsgStyle::Exclamation, UninstText::Title);
+        MsgBox(resultText(app, {{app + UninstText::NotProgramFolder, QString()}}, false), MsgStyle::Exclamation, UninstText::Title);
         return;
     case UninstallOutcome::Result::Refused: MsgBox(outcome.refusal, MsgStyle::Exclamation, UninstText::Title); return;
     }

@@ -504,8 +504,8 @@ void SetupFrm::CmdInstall_Click()
         MsgBox(locked.message(), MsgStyle::Exclamation, SetupFrmText::AppTitle);
         return;
     }
-    if (const QString refusal = installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles()); !refusal.isEmpty()) {
-        MsgBox(refusal, MsgStyle::Exclamation, SetupFrmText::AppTitle);
+    if (const PlaceRefusal refusal = installation_.placeRefusal(Text1[1]->text(), plan_.archiveFiles()); refusal.refused()) {
+        MsgBox(refusal.message(), MsgStyle::Exclamation, SetupFrmText::AppTitle);
         return;
     }
     Command1[0]->hide();
