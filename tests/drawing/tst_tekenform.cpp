@@ -108,6 +108,7 @@ private slots:
     void looseFrameKeepsItsOutlineWithEveryFilling();
 
     void sillChoice();
+    void sillOfALooseFrameStandsOnItsBottomEdge_data();
     void sillOfALooseFrameStandsOnItsBottomEdge();
     void sillOfAFrameNotDrawnIsNotDrawn();
     void listsShowTheirLongestEntry_data();
@@ -785,34 +786,55 @@ void TestTekenForm::sillChoice()
 }
 
 // A loose window or door ("K0") has no sill member: its sill is the bottom edge, where the drawing
-// ends. The label stands on that edge, inside the outline, cut short within it; the next choice takes
-// it away, and the outline stays whole. 900 x 2100 at scale 2.9, offsets (2940, 75): the outline at
-// pixels 196..370 x 5..411; the label from 25 mm (twips 3012, pixel 200) to 875 mm (5478, pixel 365).
+// ends. The label stands on that edge, inside the outline, from 25 mm in and cut short 25 mm before
+// the right edge; the next choice takes it away, and the outline stays whole. Worked out by hand:
+// 900 x 2100 at scale 2.9, offsets (2940, 75): the outline at pixels 196..370 x 5..411, the label
+// from 25 mm (twips 3012, pixel 200) to 875 mm (5478, pixel 365). 400 x 500 at scale 12.4, offsets
+// (1765, 20): the outline at 117..448 x 1..414, the label from 25 mm (2075, pixel 138) to 375 mm
+// (6415, pixel 427), 20 pixels short of the edge.
+void TestTekenForm::sillOfALooseFrameStandsOnItsBottomEdge_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("outline");
+    QTest::addColumn<int>("labelFrom"); // the first pixel column the label may take
+    QTest::addColumn<int>("labelTo");   // the last
+    QTest::newRow("900 x 2100") << 900 << 2100 << QRect(QPoint(196, 5), QPoint(370, 411)) << 200 << 365;
+    QTest::newRow("400 x 500") << 400 << 500 << QRect(QPoint(117, 1), QPoint(448, 414)) << 138 << 427;
+}
+
 void TestTekenForm::sillOfALooseFrameStandsOnItsBottomEdge()
 {
-    folder->write("EmOD.TXT", "Drempelloze onderdorpel (toegankelijk)\r\nKort\r\ngeen onderdorpel\r\n");
-    TekenForm *f = open(looseWindow());
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QRect, outline);
+    QFETCH(int, labelFrom);
+    QFETCH(int, labelTo);
+    const QString longName = "Kunststenen onderdorpel met geintegreerde waterkering en thermisch onderbroken profiel, 140 mm breed";
+    folder->write("EmOD.TXT", longName.toLatin1() + "\r\nKort\r\ngeen onderdorpel\r\n");
+    TekenForm *f = open(drawingMark("K0", width, height, 0, {{width, height}}));
     QVERIFY(f);
-    QCOMPARE(f->frameState().Sill, (SillRect{0, 2100, 900, 2100, true}));
+    QCOMPARE(f->frameState().Sill, (SillRect{0, height, width, height, true}));
     const QImage &img = f->canvas().image();
-    const QRect outline(QPoint(196, 5), QPoint(370, 411));
-    const QRect below(QPoint(0, 412), QPoint(img.width() - 1, img.height() - 1));
-    const QRect band(QPoint(197, 370), QPoint(369, 410)); // inside, above the bottom edge
+    const QRect below(QPoint(0, outline.bottom() + 1), QPoint(img.width() - 1, img.height() - 1));
+    const QRect band(QPoint(outline.left() + 1, outline.bottom() - 40), QPoint(outline.right() - 1, outline.bottom() - 1));
+    const auto columns = [&](int from, int to) { return QRect(QPoint(from, band.top()), QPoint(to, band.bottom())); };
     ChoiceList *sills = f->Combo1[TekenForm::SillList];
+    QCOMPARE(outlineGaps(img, outline), QStringList());
 
     QVERIFY(sills->setListIndex(1));
-    QCOMPARE(Project().FrameRecords[0].Sill, QString("Drempelloze onderdorpel (toegankelijk)"));
-    saveShot(f, "tekenform-K0-sill");
+    QCOMPARE(Project().FrameRecords[0].Sill, longName);
+    saveShot(f, QStringLiteral("tekenform-K0-sill-%1x%2").arg(width).arg(height));
     QVERIFY(inked(img, band) > 0);
     QCOMPARE(inked(img, below), 0);
     QCOMPARE(outlineGaps(img, outline), QStringList());
-    QCOMPARE(inked(img, QRect(QPoint(197, 370), QPoint(199, 410))), 0); // it starts at 25 mm
-    QVERIFY(inked(img, QRect(QPoint(340, 370), QPoint(365, 410))) > 0);  // cut short, not left out
-    QCOMPARE(inked(img, QRect(QPoint(366, 370), QPoint(369, 410))), 0); // and ends by 875 mm
+    QCOMPARE(inked(img, columns(outline.left() + 1, labelFrom - 1)), 0);
+    QVERIFY(inked(img, columns(labelTo - 20, labelTo)) > 0); // cut short, not left out
+    QCOMPARE(inked(img, columns(labelTo + 1, outline.right() - 1)), 0);
 
     QVERIFY(sills->setListIndex(2)); // a short name takes the long one's place
-    QVERIFY(inked(img, QRect(QPoint(200, 370), QPoint(240, 410))) > 0);
-    QCOMPARE(inked(img, QRect(QPoint(260, 370), QPoint(369, 410))), 0);
+    QVERIFY(inked(img, columns(labelFrom, labelFrom + 40)) > 0);
+    QCOMPARE(inked(img, columns(labelFrom + 60, outline.right() - 1)), 0);
     QCOMPARE(inked(img, below), 0);
 
     QVERIFY(sills->setListIndex(3)); // "geen": the edge stays, with the label on it
