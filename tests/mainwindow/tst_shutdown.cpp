@@ -468,7 +468,7 @@ private slots:
     {
         QFETCH(bool, asNobody);
         if (asNobody && ::geteuid() != 0) QSKIP("needs root to act as another user");
-        TestFolder folder;
+        TestFolder folder(true, asNobody ? nobodysTempFolder() : QString());
         const QByteArray old = projectFile("K1", "Aannemer Bakker");
         folder.write("Woning 3.tof", old);
         QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);

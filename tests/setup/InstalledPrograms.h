@@ -22,7 +22,7 @@ struct Run {
 inline Run runInstalled(const QString &program, const QString &folder, const QStringList &answers, int waitMs,
                         const QStringList &arguments = {}, bool asNobody = false)
 {
-    QTemporaryDir logDir;
+    QTemporaryDir logDir(nobodysTempFolder() + "/boxes-XXXXXX"); // where nobody, given it, writes
     const QString log = logDir.filePath("boxes");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
