@@ -361,6 +361,7 @@ void TestShapeWindow::tabAndSpaceKeepTheTypedSizes()
         QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(focused(), QString("Command2"));
+    saveShot(w, QStringLiteral("shapewindow-tab-to-vakvulling-%1").arg(QString(code).replace(';', '_')));
     const QString typed = inputTexts(*w);
 
     // Then the variant buttons, the first shown first; a Space on the chosen one keeps everything.
