@@ -130,8 +130,12 @@ void CompartmentSymbols::DrawGrilles(SymbolContext &s)
         const QString &g = p.GrilleCode;
         if (g.isEmpty()) continue;
         if (slotted(g)) {
-            // In the middle of the sash's top rail, or of the frame member above a glazing.
-            const int ys = c.FillType != FillTypes::Glass ? cint(Y + p.PartY / 2.0 - 5) : cint(Y - F / 2.0 - 5);
+            // In the middle of the sash's top rail, or of the frame member above a glazing. Without a
+            // member (a loose window or door) a glazing's slot lies just below the top edge, within
+            // the compartment, so that clearing the compartment takes it whole.
+            const int ys = c.FillType != FillTypes::Glass ? cint(Y + p.PartY / 2.0 - 5)
+                         : F > 0                         ? cint(Y - F / 2.0 - 5)
+                                                         : Y;
             const int PW = p.PartWidth;
             if (g == QLatin1String("1")) {
                 tools_.DrawBoxMm(cint(x1 + PW / 3.0), ys, cint(x1 + 2 * PW / 3.0), ys + 10);

@@ -79,7 +79,15 @@ void drawSill(DrawTools &tools, const SillRect &r, const QString &sillText)
         tools.EraseBoxMm(r.X1, r.Y1, r.X2, r.Y2);
         tools.DrawLineMm(r.X1, r.Y1, r.X2, r.Y1);
     }
+    // A sill of no height is the bottom edge of a loose window or door, which ends the drawing there:
+    // the label stands on that edge, inside the outline, on a band cleared for it (not the outline),
+    // so that the next choice takes it as a sill's clearing does.
+    int top = r.Y1 - 5;
+    if (r.Y2 <= r.Y1) {
+        top = r.Y1 - tools.LabelHeightMm();
+        tools.FillBoxMm(r.X1 + 1, top, r.X2 - 1, r.Y1, FillStyles::Solid, tools.canvas().state().BackColor);
+    }
     // A long name is cut short as far in from the right end as the label starts from the left, so
     // that it crosses no frame edge and the next choice's clearing of the sill can take it.
-    if (!sillText.isEmpty()) tools.PrintLabel(r.X1 + 25, r.Y1 - 5, sillText, r.X2 - 25);
+    if (!sillText.isEmpty()) tools.PrintLabel(r.X1 + 25, top, sillText, r.X2 - 25);
 }

@@ -37,6 +37,7 @@ FrameDrawn DrawFrame(DrawTools &tools, ProjectState &state, FrameDrawingState &f
 // A sill entry that names no sill ("Geen", "Zonder", in any case) leaves only the top edge.
 bool namesNoSill(const QString &sillText);
 // The sill as the chosen entry shows it: the box cleared, the entry's outline (the full box, or the
-// top edge alone) and its text as a label inside the top-left corner, cut short within the sill.
+// top edge alone) and its text as a label inside the top-left corner, cut short within the sill; a
+// sill of no height (a loose window or door) has its label on its edge, inside the outline.
 // Nothing where no sill was drawn.
 void drawSill(DrawTools &tools, const SillRect &sill, const QString &sillText);

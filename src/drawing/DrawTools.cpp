@@ -80,6 +80,20 @@ void DrawTools::PrintLabel(int x, int y, const QString &text, std::optional<int>
     s.FontSize = size;
 }
 
+int DrawTools::LabelHeightMm()
+{
+    if (scaleTenths_ <= 0) return 0;
+    CanvasState &s = canvas_.state();
+    const QString name = s.FontName;
+    const double size = s.FontSize;
+    s.FontName = QStringLiteral("Comic Sans MS");
+    s.FontSize = 8;
+    const int twips = canvas_.lineHeight();
+    s.FontName = name;
+    s.FontSize = size;
+    return (twips * 10 + scaleTenths_ - 1) / scaleTenths_;
+}
+
 void DrawTools::DrawLineMm(int x1, int y1, int x2, int y2)
 {
     QPoint p1, p2;

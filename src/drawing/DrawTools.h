@@ -49,6 +49,9 @@ public:
     // Text with its top-left corner at (x, y) in "Comic Sans MS" 8 points; the font is put back
     // exactly as it was. With `right`, a text that would reach past that x is cut short with "…".
     void PrintLabel(int x, int y, const QString &text, std::optional<int> right = std::nullopt);
+    // The height in millimetres, at the scale, of one line of PrintLabel's text (rounded up); 0 while
+    // the scale is 0.
+    int LabelHeightMm();
     void DrawLineMm(int x1, int y1, int x2, int y2);
     // r in twips, not scaled.
     void DrawCircleMm(int x, int y, int r);

@@ -125,3 +125,10 @@ bool chooseVariant(ProjectState &state, int k, int i)
     mark->ShapeCode = code;
     return true;
 }
+
+bool isChosenVariant(const ProjectState &state, int k, int i)
+{
+    const FrameRecord *mark = state.currentMark();
+    const QString code = ShapeCodes::variantCode(k, i);
+    return mark && !code.isEmpty() && code == mark->ShapeCode;
+}

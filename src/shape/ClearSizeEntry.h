@@ -55,3 +55,6 @@ int variantBasicShape(const FrameRecord &mark, int pressedButton);
 // Variant button i of basic shape k: stores its code in the current mark, setting NewShapePending
 // when the code changes. False, with nothing changed, where there is no such variant.
 bool chooseVariant(ProjectState &state, int k, int i);
+// Whether variant button i of basic shape k is the current mark's code: choosing it again changes
+// nothing, and the window keeps the sizes typed into its inputs.
+bool isChosenVariant(const ProjectState &state, int k, int i);

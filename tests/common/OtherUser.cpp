@@ -85,10 +85,22 @@ bool nobodyRunsHere()
     return runs;
 }
 
-ReachableCopies::ReachableCopies()
+QString nobodysTempFolder()
+{
+    static const QTemporaryDir folder([] {
+        const QString temp = QDir::tempPath();
+        return (unreachableForNobody(temp).isEmpty() ? temp : QStringLiteral("/tmp")) + "/zantof-nobody-XXXXXX";
+    }());
+    // Made and opened at the first call, in this process's own rights (root's, before any AsNobody).
+    static const bool open = folder.isValid() && ::chmod(QFile::encodeName(folder.path()).constData(), 01777) == 0;
+    return open ? folder.path() : QDir::tempPath();
+}
+
+ReachableCopies::ReachableCopies() : dir(nobodysTempFolder() + "/copies-XXXXXX")
 {
     if (!dir.isValid() || ::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0)
-        trouble << "no folder for copies for a run as nobody in " + QDir::tempPath();
+        trouble << "no folder for copies for a run as nobody in " + nobodysTempFolder();
+    need(dir.path());
 }
 
 QString ReachableCopies::copy(const QString &path)
@@ -142,6 +154,7 @@ NobodysRun rerunAsNobody(const QStringList &needs)
     env.insert("HOME", "/tmp"); // nobody's own home does not exist; every test sets its own
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.insert("ZANTOF_REACHABLE", copies.root());
+    env.insert("TMPDIR", nobodysTempFolder()); // the test's own temporary folders, which nobody makes
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory("/tmp");

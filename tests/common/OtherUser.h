@@ -2,7 +2,9 @@
 // Acting as another user, for the rights tests: root ignores the modes of files and folders, so a test
 // run as root checks them as user nobody. Nobody may not reach the build tree where the clone lies below
 // a folder only its owner may enter (root's home, any `mktemp -d`), so whatever a run as nobody starts,
-// preloads or reads of the build goes through a copy in a folder every user can reach.
+// preloads or reads of the build goes through a copy in a folder every user can reach. Nor may it reach
+// a private temporary folder (TMPDIR of mode 700, as pam_tmpdir gives every login): the folders a run
+// as nobody works in lie in nobodysTempFolder() instead.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,7 +46,12 @@ bool nobodyRunsHere();
 // when given, is preloaded into the program alone, not into setpriv. False when it did not start.
 bool startAsNobody(QProcess &p, const QStringList &command, const QString &preload = {});
 
-// A folder that everyone can reach (mode 755, in the temporary folder) holding copies of files of the
+// The temporary folder for what nobody must reach: a folder of mode 1777, as /tmp has, made once per
+// test program in the temporary folder where nobody can enter that, else in /tmp. It goes, with all it
+// holds, when the test program ends. A run as nobody gets it as its TMPDIR.
+QString nobodysTempFolder();
+
+// A folder that everyone can reach (mode 755, in nobodysTempFolder()) holding copies of files of the
 // build or the sources for a run as nobody, each at its own absolute path below it, so that copies of
 // two files of one name do not meet. It goes, with the copies, when the object goes.
 class ReachableCopies {

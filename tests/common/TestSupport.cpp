@@ -33,7 +33,9 @@ void copyTree(const QString &from, const QString &to)
 }
 }
 
-TestFolder::TestFolder(bool withCatalogue) : previous(QDir::currentPath())
+TestFolder::TestFolder(bool withCatalogue, const QString &parent)
+    : dir((parent.isEmpty() ? QDir::tempPath() : parent) + "/" + QCoreApplication::applicationName() + "-XXXXXX"),
+      previous(QDir::currentPath())
 {
     if (withCatalogue) copyTree(ZANTOF_CATALOGUE_DIR, dir.path());
     QDir::setCurrent(dir.path());

@@ -12,7 +12,8 @@
 // object lives, as the program folder is for the program.
 class TestFolder {
 public:
-    explicit TestFolder(bool withCatalogue = true);
+    // In `parent` (the temporary folder; nobodysTempFolder() for a folder a run as nobody must reach).
+    explicit TestFolder(bool withCatalogue = true, const QString &parent = QString());
     ~TestFolder();
     QString path() const { return dir.path(); }
     QString file(const QString &name) const { return dir.filePath(name); }

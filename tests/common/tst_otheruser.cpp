@@ -53,7 +53,7 @@ private slots:
         QFETCH(bool, run);
         QFETCH(QString, why);
         if (nobodysFolder && ::geteuid() != 0) QSKIP("needs root to give a folder to nobody");
-        QTemporaryDir dir;
+        QTemporaryDir dir(nobodysTempFolder() + "/XXXXXX");
         setMode(dir.path(), 0755);
         const QString folder = dir.path() + "/map", file = folder + "/bestand";
         QVERIFY(QDir().mkdir(folder));
@@ -91,29 +91,35 @@ private slots:
         qunsetenv("ZANTOF_REACHABLE");
     }
 
-    // Copies that would land in a temporary folder nobody may not enter say so, naming that folder.
-    void copiesOutOfReachAreNamed()
+    // A private temporary folder (mode 700, as pam_tmpdir gives every login) keeps no copy from nobody:
+    // the copies go where nobody reaches them, and a folder of the test's own that nobody may not
+    // enter is named.
+    void aPrivateTemporaryFolderKeepsNoCopyFromNobody()
     {
         QTemporaryDir closed; // mode 700
-        QTemporaryDir source;
+        QTemporaryDir source(nobodysTempFolder() + "/XXXXXX"); // mode 700, in a folder nobody may enter
         writeFile(source.filePath("bibliotheek.so"), "x");
         const QByteArray previous = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(closed.path()));
-        QString problems;
+        QString problems, copy, copyReached;
         {
             ReachableCopies copies;
-            copies.copy(source.filePath("bibliotheek.so"));
+            copy = copies.copy(source.filePath("bibliotheek.so"));
             copies.need(source.path());
             problems = copies.problems();
+            copyReached = unreachableForNobody(copy);
         }
+        const QString temp = nobodysTempFolder();
         if (previous.isNull()) qunsetenv("TMPDIR");
         else qputenv("TMPDIR", previous);
+        QVERIFY2(!copy.startsWith(closed.path() + "/"), qPrintable(copy));
+        QVERIFY2(!temp.startsWith(closed.path() + "/"), qPrintable(temp));
+        QCOMPARE(copyReached, QString());
+        QCOMPARE(unreachableForNobody(temp), QString());
+        QCOMPARE(QFileInfo(temp).permissions() & QFile::WriteOther, QFile::WriteOther); // nobody makes its own folders there
         const QStringList lines = problems.split('\n');
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].endsWith("/bibliotheek.so: it may not enter the folder " + closed.path() + " (mode 700, owner "
-                                   + QString::number(::geteuid()) + ")"),
-                 qPrintable(problems));
-        QVERIFY2(lines[1].endsWith(source.path() + ": it may not enter the folder " + source.path() + " (mode 700, owner "
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].endsWith(source.path() + ": it may not enter the folder " + source.path() + " (mode 700, owner "
                                    + QString::number(::geteuid()) + ")"),
                  qPrintable(problems));
     }

@@ -14,6 +14,7 @@
 #include "platform/widgets/NumericField.h"
 #include "platform/widgets/TextField.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -107,10 +108,13 @@ private slots:
     void looseFrameKeepsItsOutlineWithEveryFilling();
 
     void sillChoice();
+    void sillOfALooseFrameStandsOnItsBottomEdge_data();
+    void sillOfALooseFrameStandsOnItsBottomEdge();
     void sillOfAFrameNotDrawnIsNotDrawn();
     void listsShowTheirLongestEntry_data();
     void listsShowTheirLongestEntry();
     void aLongSillCatalogueKeepsTheWindowOnTheScreen();
+    void theOpenedListIsNoWiderThanTheScreen();
     void theWindowStandsInTheMiddle();
     void noCurrentMark();
 
@@ -564,38 +568,35 @@ void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("grille");
-    QTest::addColumn<QStringList>("slotOnTheEdge"); // what of the outline a grille's slot takes
     QStringList typesWithGrilles;
     for (const FillCodeInfo &info : FillCodes::all()) {
-        QTest::addRow("%s", qPrintable(info.code)) << info.code << QString() << QStringList();
+        QTest::addRow("%s", qPrintable(info.code)) << info.code << QString();
         // The grilles on the first code of each type but panels, which have none.
         if (info.fillType == FillTypes::Panel || typesWithGrilles.contains(info.fillType)) continue;
         typesWithGrilles << info.fillType;
         // The band of lines lies in the part.
-        QTest::addRow("%s, grille 3", qPrintable(info.code)) << info.code << QStringLiteral("3") << QStringList();
+        QTest::addRow("%s, grille 3", qPrintable(info.code)) << info.code << QStringLiteral("3");
         // One slot: in a sash's top rail; for glazing in the middle of the member above, which a loose
-        // frame has not: the slot (-5 to 5 mm) stands across the edge, a third to two thirds of
-        // 900 mm: x 300 -> twips 3810 -> pixel 254, x 600 -> 4680 -> 312, its inside the edge's gap.
-        const bool glazing = info.fillType == FillTypes::Glass;
-        QTest::addRow("%s, grille 1", qPrintable(info.code))
-            << info.code << QStringLiteral("1") << (glazing ? QStringList{"top 255..311"} : QStringList());
+        // frame has not: there the slot lies just below the top edge, within the compartment.
+        QTest::addRow("%s, grille 1", qPrintable(info.code)) << info.code << QStringLiteral("1");
     }
 }
 
 // A loose window or door ("K0") has no frame members: its compartment's edges are the outline, which
-// every filling, its redraws with other options and "Wissen" leave whole. 900 x 2100 at scale 2.9,
-// offsets (2940, 75): x 2940..5550 twips -> pixels 196..370, y 75..6165 -> 5..411.
+// every filling, its redraws with other options, a panel after it and "Wissen" leave whole; a panel
+// or "Wissen" leaves nothing of the filling, above the top edge neither.
+// 900 x 2100 at scale 2.9, offsets (2940, 75): x 2940..5550 twips -> pixels 196..370, y 75..6165 -> 5..411.
 void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling()
 {
     QFETCH(QString, code);
     QFETCH(QString, grille);
-    QFETCH(QStringList, slotOnTheEdge);
     const FillCodeInfo *info = FillCodes::find(code);
     QVERIFY(info);
     TekenForm *f = open(looseWindow());
     QVERIFY(f);
     const QImage &img = f->canvas().image();
     const QRect outline(QPoint(196, 5), QPoint(370, 411));
+    const QRect above(QPoint(0, 0), QPoint(img.width() - 1, 4));
     QCOMPARE(outlineGaps(img, outline), QStringList());
 
     const QHash<QString, int> typeButtons = {{FillTypes::Door, TekenForm::DoorButton},
@@ -614,15 +615,28 @@ void TestTekenForm::looseFrameKeepsItsOutlineWithEveryFilling()
     for (const int direction : {1, 2, 0}) {
         c.Direction = int16(direction);
         f->ReDrawVak();
-        QVERIFY2(outlineGaps(img, outline) == slotOnTheEdge,
+        QVERIFY2(outlineGaps(img, outline).isEmpty(),
                  qPrintable(QStringLiteral("direction %1: ").arg(direction) + outlineGaps(img, outline).join(", ")));
     }
     c.Direction = 1;
     f->ReDrawVak();
     if (grille.isEmpty()) saveShot(f, "tekenform-K0-" + code);
+    if (grille == "1" && info->fillType == FillTypes::Glass) saveShot(f, "tekenform-K0-" + code + "-slot");
+
+    // A panel in its place, then the filling again and "Wissen": each takes the whole filling.
+    f->Command1[TekenForm::PanelButton]->click();
+    QCOMPARE(c.FillType, FillTypes::Panel);
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+    QCOMPARE(inked(img, above), 0);
+    c.FillCode = code;
+    c.FillType = info->fillType;
+    for (CompartmentPartRecord &p : c.Parts) p.GrilleCode = grille;
+    f->ReDrawVak();
     f->Command1[TekenForm::EraseButton]->click();
     QCOMPARE(c.FillCode, QString());
     QCOMPARE(outlineGaps(img, outline), QStringList());
+    QCOMPARE(inked(img, above), 0);
+    QCOMPARE(inked(img, outline.adjusted(1, 1, -1, -1)), 0);
 }
 
 void TestTekenForm::codeOfAnotherTypeClearsAndRetypes()
@@ -771,6 +785,69 @@ void TestTekenForm::sillChoice()
     QCOMPARE(f->canvas().image(), before);
 }
 
+// A loose window or door ("K0") has no sill member: its sill is the bottom edge, where the drawing
+// ends. The label stands on that edge, inside the outline, from 25 mm in and cut short 25 mm before
+// the right edge; the next choice takes it away, and the outline stays whole. Worked out by hand:
+// 900 x 2100 at scale 2.9, offsets (2940, 75): the outline at pixels 196..370 x 5..411, the label
+// from 25 mm (twips 3012, pixel 200) to 875 mm (5478, pixel 365). 400 x 500 at scale 12.4, offsets
+// (1765, 20): the outline at 117..448 x 1..414, the label from 25 mm (2075, pixel 138) to 375 mm
+// (6415, pixel 427), 20 pixels short of the edge.
+void TestTekenForm::sillOfALooseFrameStandsOnItsBottomEdge_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("outline");
+    QTest::addColumn<int>("labelFrom"); // the first pixel column the label may take
+    QTest::addColumn<int>("labelTo");   // the last
+    QTest::newRow("900 x 2100") << 900 << 2100 << QRect(QPoint(196, 5), QPoint(370, 411)) << 200 << 365;
+    QTest::newRow("400 x 500") << 400 << 500 << QRect(QPoint(117, 1), QPoint(448, 414)) << 138 << 427;
+}
+
+void TestTekenForm::sillOfALooseFrameStandsOnItsBottomEdge()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QRect, outline);
+    QFETCH(int, labelFrom);
+    QFETCH(int, labelTo);
+    const QString longName = "Kunststenen onderdorpel met geintegreerde waterkering en thermisch onderbroken profiel, 140 mm breed";
+    folder->write("EmOD.TXT", longName.toLatin1() + "\r\nKort\r\ngeen onderdorpel\r\n");
+    TekenForm *f = open(drawingMark("K0", width, height, 0, {{width, height}}));
+    QVERIFY(f);
+    QCOMPARE(f->frameState().Sill, (SillRect{0, height, width, height, true}));
+    const QImage &img = f->canvas().image();
+    const QRect below(QPoint(0, outline.bottom() + 1), QPoint(img.width() - 1, img.height() - 1));
+    const QRect band(QPoint(outline.left() + 1, outline.bottom() - 40), QPoint(outline.right() - 1, outline.bottom() - 1));
+    const auto columns = [&](int from, int to) { return QRect(QPoint(from, band.top()), QPoint(to, band.bottom())); };
+    ChoiceList *sills = f->Combo1[TekenForm::SillList];
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+
+    QVERIFY(sills->setListIndex(1));
+    QCOMPARE(Project().FrameRecords[0].Sill, longName);
+    saveShot(f, QStringLiteral("tekenform-K0-sill-%1x%2").arg(width).arg(height));
+    QVERIFY(inked(img, band) > 0);
+    QCOMPARE(inked(img, below), 0);
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+    QCOMPARE(inked(img, columns(outline.left() + 1, labelFrom - 1)), 0);
+    QVERIFY(inked(img, columns(labelTo - 20, labelTo)) > 0); // cut short, not left out
+    QCOMPARE(inked(img, columns(labelTo + 1, outline.right() - 1)), 0);
+
+    QVERIFY(sills->setListIndex(2)); // a short name takes the long one's place
+    QVERIFY(inked(img, columns(labelFrom, labelFrom + 40)) > 0);
+    QCOMPARE(inked(img, columns(labelFrom + 60, outline.right() - 1)), 0);
+    QCOMPARE(inked(img, below), 0);
+
+    QVERIFY(sills->setListIndex(3)); // "geen": the edge stays, with the label on it
+    QVERIFY(inked(img, band) > 0);
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+    QCOMPARE(inked(img, below), 0);
+
+    QVERIFY(sills->setListIndex(0)); // no sill: no label
+    QCOMPARE(inked(img, band), 0);
+    QCOMPARE(outlineGaps(img, outline), QStringList());
+    QCOMPARE(inked(img, below), 0);
+}
+
 void TestTekenForm::sillOfAFrameNotDrawnIsNotDrawn()
 {
     // "M;6" without the shape window's width inputs is not drawn: no sill rectangle, so the sill
@@ -877,7 +954,29 @@ void TestTekenForm::aLongSillCatalogueKeepsTheWindowOnTheScreen()
     QCOMPARE(inked(img, QRect(QPoint(300, 401), QPoint(385, 413))), 0);
 }
 
+// A name longer than any screen is wide: the opened list grows to the screen's width and no further,
+// on every screen the program is run on.
+void TestTekenForm::theOpenedListIsNoWiderThanTheScreen()
+{
+    const QByteArray endless = QByteArray("Onderdorpel met neus en waterslag, ").repeated(12) + "zonder einde";
+    folder->write("EmOD.TXT", endless + "\r\nKort\r\n");
+    TekenForm *f = open(oneCompartment());
+    QVERIFY(f);
+    ChoiceList *sills = f->Combo1[TekenForm::SillList];
+    QCOMPARE(sills->entry(1), QString::fromLatin1(endless));
+    const int screen = screenSize().width();
+    QVERIFY(sills->view()->fontMetrics().horizontalAdvance(sills->entry(1)) > screen);
+    sills->showPopup();
+    const QWidget *opened = sills->view()->window();
+    QVERIFY(opened->isVisible());
+    const QRect shown = opened->frameGeometry();
+    QVERIFY2(shown.left() >= 0 && shown.right() < screen && shown.width() == screen,
+             qPrintable(QStringLiteral("%1 + %2 pixels on %3").arg(shown.left()).arg(shown.width()).arg(screen)));
+    sills->hidePopup();
+}
+
 // Across the screen the window stands in the middle, its border included; 1000 twips (67 pixels) down.
+// Then the user may move it: it stays where it is put, move after move.
 void TestTekenForm::theWindowStandsInTheMiddle()
 {
     TekenForm *f = open(oneCompartment());
@@ -887,6 +986,14 @@ void TestTekenForm::theWindowStandsInTheMiddle()
     const int left = outer.left(), right = screenSize().width() - 1 - outer.right();
     QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
     QCOMPARE(outer.top(), 67);
+
+    const QSize size = f->size();
+    for (const QPoint to : {QPoint(0, 0), QPoint(7, 120), QPoint(40, 33)}) {
+        f->move(to);
+        QCoreApplication::processEvents(); // the window system's answer to the move
+        QCOMPARE(f->frameGeometry().topLeft(), to);
+        QCOMPARE(f->size(), size);
+    }
 }
 
 void TestTekenForm::noCurrentMark()

@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         if (kind == "mode 000" && ::geteuid() != 0) QSKIP("needs root to act as another user");
-        TestFolder folder;
+        TestFolder folder(true, kind == "mode 000" ? nobodysTempFolder() : QString());
         const bool odd = kind == "fifo" || kind == "zero" || kind == "oversize";
         if (kind == "folder") {
             folder.write("PersGeg.Txt/binnen.txt", "x");

@@ -178,19 +178,26 @@ private slots:
 
     // Closing is never refused for a field's sake: a value its check refuses is refused once more,
     // then gives way to the value the field held before the edit, and the shut-down goes on with its
-    // save question. The project file and PersGeg.Txt get the earlier value.
+    // save question. The project file and PersGeg.Txt get the earlier value: what the program showed,
+    // or the user's own edit that the check took before ("accepted"), not the program's value under it.
     void aRefusedValueGivesWayAtTheShutDown_data()
     {
         QTest::addColumn<RefusedValue>("refused");
         QTest::addColumn<QString>("way");
-        for (const RefusedValue &f : RefusedValues)
+        QTest::addColumn<QString>("accepted"); // typed and left with Tab before the refused edit
+        const QStringList acceptedEdits{"1500", "2400", "piet@bouw.example"};
+        for (int k = 0; k < RefusedValues.size(); ++k) {
+            const RefusedValue &f = RefusedValues[k];
             for (const char *way : {"menu Afsluiten", "Esc", "close button", "close button, window not active yet"})
-                QTest::addRow("%s, %s", f.name, way) << f << way;
+                QTest::addRow("%s, %s", f.name, way) << f << way << QString();
+            QTest::addRow("%s, after an accepted edit, close button", f.name) << f << "close button" << acceptedEdits[k];
+        }
     }
     void aRefusedValueGivesWayAtTheShutDown()
     {
         QFETCH(RefusedValue, refused);
         QFETCH(QString, way);
+        QFETCH(QString, accepted);
         TestFolder folder;
         folder.write("PersGeg.Txt", PersGeg);
         setFixedNow(When);
@@ -198,6 +205,12 @@ private slots:
         QVERIFY(p.start());
         p.newMark("A", 1000, 2000);
         TextField *field = p.checkedField(refused.num);
+        if (!accepted.isEmpty()) {
+            field->setFocus(Qt::MouseFocusReason);
+            field->clear();
+            QTest::keyClicks(field, accepted);
+            QTest::keyClick(field, Qt::Key_Tab); // taken: no box
+        }
         const QString earlier = field->text();
         field->setFocus(Qt::MouseFocusReason);
         field->clear();
@@ -221,11 +234,53 @@ private slots:
         QCOMPARE(shownAtQuestion, earlier);
         VERIFY_DIALOGS(p.dialogs);
 
+        QStringList personal = Personal;
+        if (refused.num < 0 && !accepted.isEmpty()) personal[9] = accepted;
+        const bool width = refused.num == 0 && !accepted.isEmpty(), height = refused.num == 1 && !accepted.isEmpty();
         QStringList start{"#QV ZANDREL-TOFMAAR#"};
-        start << Personal << "0" << "A" << "" << "1" << "0" << "1000" << "2000";
+        start << personal << "0" << "A" << "" << "1" << "0" << (width ? accepted : "1000") << (height ? accepted : "2000");
         const QByteArray project = folder.read("260305-1407.TOF");
         QVERIFY2(project.startsWith(fileOf(start)), project.constData());
-        QCOMPARE(folder.read("PersGeg.Txt"), PersGeg);
+        QCOMPARE(folder.read("PersGeg.Txt"), personal.join("\r\n").toLatin1() + "\r\n 0\r\n");
+    }
+
+    // A size from a project file that the check refuses (too small for the frame) stands in the field;
+    // a refused edit of it is put back at the shut-down, which says so once and ends: the value put
+    // back is not checked again, and the project keeps it.
+    void aPutBackValueThatIsItselfRefusedEndsTheProgram_data()
+    {
+        QTest::addColumn<RefusedValue>("refused");
+        QTest::addColumn<QString>("way");
+        for (const RefusedValue &f : RefusedValues.mid(0, 2))
+            for (const char *way : {"menu Afsluiten", "Esc", "close button"}) QTest::addRow("%s, %s", f.name, way) << f << way;
+    }
+    void aPutBackValueThatIsItselfRefusedEndsTheProgram()
+    {
+        QFETCH(RefusedValue, refused);
+        QFETCH(QString, way);
+        TestFolder folder;
+        folder.write("PersGeg.Txt", PersGeg);
+        const QByteArray opened = projectFile("K1", "Aannemer Bakker", {"1", "0", "50", "40"});
+        folder.write("Klein.tof", opened);
+        Program p;
+        QVERIFY(p.start());
+        p.openThroughMenu(folder.file("Klein.tof"));
+        TextField *field = p.checkedField(refused.num);
+        const QString stored = field->text();
+        QCOMPARE(stored, QString(refused.num == 0 ? "50" : "40"));
+        field->setFocus(Qt::MouseFocusReason);
+        field->clear();
+        QTest::keyClicks(field, "30");
+        p.dialogs.answer(MsgAnswer::OK, refused.message, refused.title); // once, and no save question
+        if (way == "menu Afsluiten") p.frame->Afsluiten->trigger();
+        if (way == "Esc") QTest::keyClick(field, Qt::Key_Escape);
+        if (way == "close button") p.frame->close();
+        QCOMPARE(p.ended, 0);
+        QCOMPARE(field->text(), stored);
+        VERIFY_DIALOGS(p.dialogs);
+        QCOMPARE(p.state().FrameRecords.value(0).Width, int16(50));
+        QCOMPARE(p.state().FrameRecords.value(0).Height, int16(40));
+        QCOMPARE(folder.read("Klein.tof"), opened);
     }
 
     // Started without PersGeg.Txt, the e-mail field is empty: passing through it or closing from it
@@ -413,7 +468,7 @@ private slots:
     {
         QFETCH(bool, asNobody);
         if (asNobody && ::geteuid() != 0) QSKIP("needs root to act as another user");
-        TestFolder folder;
+        TestFolder folder(true, asNobody ? nobodysTempFolder() : QString());
         const QByteArray old = projectFile("K1", "Aannemer Bakker");
         folder.write("Woning 3.tof", old);
         QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);

@@ -236,7 +236,7 @@ private slots:
         QFETCH(bool, throughLink);
         QFETCH(bool, written);
         if (asNobody && ::geteuid() != 0) QSKIP("needs root to act as another user");
-        TestFolder folder(false);
+        TestFolder folder(false, asNobody ? nobodysTempFolder() : QString());
         const QByteArray old = "oud\r\n";
         folder.write("old.txt", old);
         if (throughLink) QVERIFY(QFile::link("old.txt", "link.txt"));

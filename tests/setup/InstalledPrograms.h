@@ -34,7 +34,7 @@ inline QProcessEnvironment boxSpyEnvironment(const QString &log, const QStringLi
 inline Run runInstalled(const QString &program, const QString &folder, const QStringList &answers, int waitMs,
                         const QStringList &arguments = {}, bool asNobody = false)
 {
-    QTemporaryDir logDir;
+    QTemporaryDir logDir(nobodysTempFolder() + "/boxes-XXXXXX"); // where nobody, given it, writes
     const QString log = logDir.filePath("boxes");
     QProcessEnvironment env = boxSpyEnvironment(log, answers);
     ReachableCopies copies;

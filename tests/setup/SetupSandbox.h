@@ -1,6 +1,8 @@
 #pragma once
 // A home of its own for one test: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a temporary
-// folder, and come back as they were afterwards.
+// folder, and come back as they were afterwards. The folder lies where a run as nobody can reach it
+// once it is given to nobody, whatever TMPDIR is.
+#include "OtherUser.h"
 #include "TreeState.h"
 
 #include <QByteArray>
@@ -12,7 +14,7 @@
 
 class Sandbox {
 public:
-    Sandbox()
+    Sandbox() : dir(nobodysTempFolder() + "/sandbox-XXXXXX")
     {
         for (const char *name : Variables) saved << qgetenv(name);
         QDir().mkpath(home());

@@ -294,8 +294,13 @@ void TestClearSizeEntry::variants()
     project->MarkCount = 1;
     QVERIFY(chooseVariant(project.state(), 5, 0)); // the code it has
     QVERIFY(!project->NewShapePending);
+    QVERIFY(isChosenVariant(project.state(), 5, 0));
+    QVERIFY(!isChosenVariant(project.state(), 5, 3));
     QVERIFY(chooseVariant(project.state(), 5, 3));
     QCOMPARE(project->FrameRecords[0].ShapeCode, QString("M;5"));
+    QVERIFY(isChosenVariant(project.state(), 5, 3));
+    QVERIFY(!isChosenVariant(project.state(), 5, 0));
+    QVERIFY(!isChosenVariant(project.state(), 4, 3)); // "L;4": another basic shape's variant
     QVERIFY(project->NewShapePending);
     project->NewShapePending = false;
     QVERIFY(!chooseVariant(project.state(), 5, 6)); // no seventh variant

@@ -115,6 +115,8 @@ private slots:
     void inputsPerCode_data();
     void inputsPerCode();
     void anotherVariantMovesTheInputsAndEmptiesThem();
+    void tabAndSpaceKeepTheTypedSizes_data();
+    void tabAndSpaceKeepTheTypedSizes();
     void overallSizesPrintedUprightAndSideways();
     void missingOrUnreadablePictureIsToldAndTheWindowGoesOn();
     void unknownCodeBuildsNothing();
@@ -303,12 +305,12 @@ void TestShapeWindow::anotherVariantMovesTheInputsAndEmptiesThem()
     for (NumericField *f : w->R) f->setValue(300);
     QCOMPARE(highlighted(*w), 3);
 
-    // The same variant again: the layout is redone, the flag stays.
-    expectPicture(*dialogs, "M;5");
+    // The same variant again changes nothing: the typed sizes stay, the flag too.
     w->Command1_Click(3);
     QVERIFY(!Project().NewShapePending);
     QCOMPARE(Project().currentMark()->UpperSectionHeight, int16(400));
-    QCOMPARE(w->R[0]->text(), QString());
+    QCOMPARE(w->R[0]->text(), QString("300"));
+    QCOMPARE(highlighted(*w), 3);
 
     w->R[0]->setValue(300);
     expectPicture(*dialogs, "M;1");
@@ -321,6 +323,67 @@ void TestShapeWindow::anotherVariantMovesTheInputsAndEmptiesThem()
     QCOMPARE(w->windowTitle(), QString("M;1"));
     // The old compartments stay until "Vakvulling".
     QCOMPARE(Project().currentMark()->Compartments.size(), 4);
+    VERIFY_DIALOGS(*dialogs);
+}
+
+// By the keys alone: sizes typed input by input, Tab from the last shown input to "Vakvulling" and
+// on to the variant buttons; a Space on the chosen variant's button keeps every typed size, a Space
+// on another variant lays that one out with empty inputs.
+void TestShapeWindow::tabAndSpaceKeepTheTypedSizes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("inputs"); // shown, in the order Tab takes them
+    QTest::newRow("widths only") << "K;;1;S" << 1 << "B_0 B_1";
+    QTest::newRow("last input in the middle row") << "K;;2;S;D1;D2;D3" << 2 << "L_0 L_1 B_0 B_1 B_2 R_0 R_1 M_0 M_1";
+    QTest::newRow("last input in the right row") << "M;5" << 5 << "L_0 L_1 B_0 B_1 B_2 R_0 R_1 R_2 R_3";
+    QTest::newRow("stepped left") << "L;5" << 4 << "L_0 L_1 L_2 L_3 B_0 B_1";
+    QTest::newRow("transom first") << "K;;1;D;S1;S3;D1;D4" << 7 << "L_0 L_1 B_0 B_1 B_2 R_0 R_1 R_2";
+}
+
+void TestShapeWindow::tabAndSpaceKeepTheTypedSizes()
+{
+    QFETCH(QString, code);
+    QFETCH(int, button);
+    QFETCH(QString, inputs);
+    openProject({frame(code)}, 0, true);
+    SubVorm *w = openWindow(button);
+    Form::activated(w);
+    const int chosen = highlighted(*w);
+    QVERIFY(chosen >= 0);
+    const auto focused = [w] { return w->focusWidget() ? w->focusWidget()->objectName() : QString("nothing"); };
+
+    const QStringList order = inputs.split(' ');
+    w->findChild<NumericField *>(order.first())->setFocus(Qt::TabFocusReason);
+    for (int n = 0; n < order.size(); ++n) {
+        QCOMPARE(focused(), order[n]);
+        QTest::keyClicks(w->focusWidget(), QString::number(301 + n));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(focused(), QString("Command2"));
+    saveShot(w, QStringLiteral("shapewindow-tab-to-vakvulling-%1").arg(QString(code).replace(';', '_')));
+    const QString typed = inputTexts(*w);
+
+    // Then the variant buttons, the first shown first; a Space on the chosen one keeps everything.
+    QTest::keyClick(w->Command2, Qt::Key_Tab);
+    QCOMPARE(focused(), QString("Command1_0"));
+    for (int i = 0; i < chosen; ++i) QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("Command1_%1").arg(chosen));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    QCOMPARE(inputTexts(*w), typed);
+    QCOMPARE(Project().currentMark()->ShapeCode, code);
+    QCOMPARE(highlighted(*w), chosen);
+    QCOMPARE(focused(), QString("Command1_%1").arg(chosen));
+
+    // Another variant: its own layout, every input empty.
+    const int other = chosen == 0 ? 1 : 0;
+    const QString otherCode = ShapeCodes::variantCode(w->basicShape(), other);
+    w->Command1[other]->setFocus(Qt::TabFocusReason);
+    expectPicture(*dialogs, otherCode);
+    QTest::keyClick(w->Command1[other], Qt::Key_Space);
+    QCOMPARE(Project().currentMark()->ShapeCode, otherCode);
+    QCOMPARE(highlighted(*w), other);
+    QCOMPARE(inputTexts(*w), QString(",,, | ,,,, | ,,,,, | ,"));
     VERIFY_DIALOGS(*dialogs);
 }
 

@@ -83,6 +83,8 @@ void SubVorm::buildControls()
             }
         }
     }
+    // Tab from the last input the code shows goes on to "Vakvulling", the variant buttons after it.
+    setTabOrder(M.back(), Command2);
 }
 
 NumericField *SubVorm::input(int row, int index) const
@@ -152,6 +154,8 @@ void SubVorm::ShowSubShapeButtons()
 
 void SubVorm::Command1_Click(int index)
 {
+    // The chosen variant again (a Space on its button while tabbing through) keeps what was typed.
+    if (isChosenVariant(Project(), basicShape(), index)) return;
     chooseVariant(Project(), basicShape(), index);
     LayoutShape();
 }
