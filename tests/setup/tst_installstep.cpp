@@ -679,11 +679,12 @@ private slots:
                 z.dialogs.onNext([&] { z.dialogs.onNext(signalled); }).answer(MsgAnswer::Yes, QString(), "Setup");
                 z.dialogs.answer(MsgAnswer::No,
                                                    "De installatie is gestopt, want het onderdeel \"ICO/ZanTof.ico\" kan niet worden "
-                                                   "geschreven: op de plaats van een map staat een bestand. (foutcode 4)" + Remove,
+                                                   "geschreven: op de plaats van een map staat een bestand." + Remove,
                                                    "Setup");
             } else {
                 z.dialogs.onNext(signalled).answer(MsgAnswer::OK, "De installatie is voltooid, maar het volgende is niet gelukt:\r\n\r\n"
-                                                                      "Verwijdergegevens opslaan in " + registryFile(),
+                                                                      "Verwijdergegevens opslaan in " + registryFile() + "\r\n      Het bestand "
+                                                                      + registryFile() + " is beschadigd en wordt niet overschreven. (unterminated string)",
                                                    "Setup");
             }
             QVERIFY(z.install());
