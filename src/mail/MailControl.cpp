@@ -60,7 +60,7 @@ void MailControl::send()
             files << p.file;
     }
     QStringList envelope;
-    if (const MailFault fault = m.attachAndCheck(files, Mime::splitAddresses(BlindCopy), envelope))
+    if (const MailFault fault = m.attachAndCheck(files, Mime::splitAddresses(BlindCopy), envelope); fault.refused())
         return fail(fault.number, fault.message());
 
     const QByteArray message = m.render();

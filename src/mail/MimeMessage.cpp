@@ -290,7 +290,7 @@ MailFault MimeMessage::attachAndCheck(const QList<FileToAttach> &files, const QS
 {
     for (const FileToAttach &file : files) {
         MimeAttachment a;
-        if (MailFault fault = Mime::readAttachment(file, a)) return fault;
+        if (MailFault fault = Mime::readAttachment(file, a); fault.refused()) return fault;
         attachments << a;
     }
     envelope = to + cc + blindCopies;

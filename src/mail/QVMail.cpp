@@ -174,7 +174,7 @@ bool QVMail::sendThroughSendmail(const QString &address)
     // The program ends with every message; QuitOutlook has nothing left to close.
     OutlookItem.reset();
     OutlookApp = false;
-    if (fault) return sendErrorHandler(fault);
+    if (fault.refused()) return sendErrorHandler(fault);
     return SendOk;
 }
 

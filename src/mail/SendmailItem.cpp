@@ -16,7 +16,7 @@ MailFault SendmailItem::Send(const QString &fromName, const QString &fromAddress
     m.multipart = !Attachments.isEmpty();
     if (m.multipart) m.boundaryNumber = Mime::boundaryNumber();
     QStringList envelope;
-    if (MailFault fault = m.attachAndCheck(Attachments, Mime::splitAddresses(BCC), envelope)) return fault;
+    if (MailFault fault = m.attachAndCheck(Attachments, Mime::splitAddresses(BCC), envelope); fault.refused()) return fault;
 
     SendmailTransport program;
     const TransportResult result = program.send(fromAddress, envelope, m.render(), {});

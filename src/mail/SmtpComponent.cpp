@@ -27,7 +27,7 @@ void SmtpComponent::Send()
     m.multipart = !Attachments.isEmpty();
     if (m.multipart) m.boundaryNumber = Mime::boundaryNumber();
     QStringList envelope;
-    if (const MailFault fault = m.attachAndCheck(Attachments, splitList(BlindCopies, ListSeparator), envelope)) {
+    if (const MailFault fault = m.attachAndCheck(Attachments, splitList(BlindCopies, ListSeparator), envelope); fault.refused()) {
         if (SendFailed) SendFailed(fault.message());
         return;
     }

@@ -61,7 +61,7 @@ HoofdScherm::HoofdScherm(QWidget *frame) : MainScreen(frame)
 
 void HoofdScherm::Form_Load()
 {
-    if (const Refusal missing = Catalogue::missingRequiredFile()) {
+    if (const Refusal missing = Catalogue::missingRequiredFile(); missing.refused()) {
         MsgBox(missing.message(), MsgStyle::Critical + MsgStyle::OK, ErrorTitle);
         endProgram(1);
         return;
@@ -124,7 +124,7 @@ void HoofdScherm::MenuHelp() { windowOpener().showHelp(HelpTopic::Main, this); }
 void HoofdScherm::checkSize(int field, bool &cancel)
 {
     const FrameSize size = field == WidthField ? FrameSize::Width : FrameSize::Height;
-    if (const Refusal refusal = checkFrameSize(Project(), size, Num1[field]->value())) {
+    if (const Refusal refusal = checkFrameSize(Project(), size, Num1[field]->value()); refusal.refused()) {
         MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         cancel = true;
     }
@@ -135,7 +135,7 @@ void HoofdScherm::checkEMail(bool &cancel)
     // An address not given yet may stay so for now; the send asks for it.
     const TextField *field = Text1[EMailField];
     if (field->text().isEmpty() && !field->edited()) return;
-    if (const Refusal refusal = checkEMailField(field->text())) {
+    if (const Refusal refusal = checkEMailField(field->text()); refusal.refused()) {
         MsgBox(refusal.message(), MsgStyle::Exclamation, "Foutmelding");
         cancel = true;
     }
@@ -386,7 +386,7 @@ void HoofdScherm::Command2_Click(int index)
     FocusedShapeButton = index; // a click gives the button the focus first
     if (helpClick("Command2", index)) return;
     if (!enteredFieldPasses() || !lookUpTypedMark()) return;
-    if (const FrameSizeRefusal refusal = checkSizesForShape(Num1[WidthField]->value(), Num1[HeightField]->value())) {
+    if (const FrameSizeRefusal refusal = checkSizesForShape(Num1[WidthField]->value(), Num1[HeightField]->value()); refusal.refused()) {
         MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         Num1[refusal.size == FrameSize::Width ? WidthField : HeightField]->setFocus();
         return;

@@ -127,7 +127,7 @@ void ZanTof::Send_Click()
         != MsgAnswer::Yes)
         return;
     if (!main->takeScreenEdits()) return;
-    if (const Refusal refusal = checkSend(Project())) {
+    if (const Refusal refusal = checkSend(Project()); refusal.refused()) {
         MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         return;
     }

@@ -44,7 +44,7 @@ Refusal CheckProject(const ProjectState &state)
 Refusal checkSend(const ProjectState &state)
 {
     const PersonalData &personal = state.Personal;
-    if (const Refusal marks = CheckProject(state))
+    if (const Refusal marks = CheckProject(state); marks.refused())
         return Refusal("De tekening(en) kunnen niet verzonden worden !\r\n\r\n" + marks.message());
     if (personal.EMail.trimmed().isEmpty()) return Refusal("U heeft uw e-mail adres niet ingevuld !");
     if (personal.MailServer.trimmed().isEmpty())

@@ -17,7 +17,7 @@ bool SaveProject(ProjectState &state, bool saveAs)
         return false;
     }
     // Refused before anything is asked or written: a file the reader would refuse is no save.
-    if (const Refusal refusal = projectSaveProblem(state)) {
+    if (const Refusal refusal = projectSaveProblem(state); refusal.refused()) {
         MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + refusal.message(), MsgStyle::Critical, ErrorTitle);
         return false;
     }

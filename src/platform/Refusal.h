@@ -1,11 +1,12 @@
 #pragma once
 // What a check answers: nothing when the value passes; when it is refused, the message for the user
 // and, where the box is not titled as the caller's boxes usually are, the box's title. A refusal
-// can have nothing to show (the user already answered No, or there was nothing to check). It reads
-// as true when refused, as an error code does; a check that also yields a value answers an
-// Expected (Expected.h) instead.
+// can have nothing to show (the user already answered No, or there was nothing to check). It is
+// asked by name, refused(), and reads as no bool: `!` then means one thing in the code base, "not
+// done", where an Expected stands. A check that also yields a value answers an Expected
+// (Expected.h) instead.
 //
-//     if (const Refusal refusal = checkSomething(...)) MsgBox(refusal.message(), ..., ErrorTitle);
+//     if (const Refusal refusal = checkSomething(...); refusal.refused()) MsgBox(refusal.message(), ..., ErrorTitle);
 #include <QString>
 
 #include <utility>
@@ -21,7 +22,6 @@ public:
     // Refused with nothing to show.
     static Refusal silent() { return Refusal(QString()); }
 
-    explicit operator bool() const { return refused_; }
     bool refused() const { return refused_; }
     const QString &message() const { return message_; }
     // The box's own title; "" where the caller's usual one stands.

@@ -22,7 +22,7 @@ Refusal folderNameRefusal(const QString &text)
 
 Refusal startMenuNameRefusal(const QString &text)
 {
-    if (Refusal refusal = folderNameRefusal(text)) return refusal;
+    if (Refusal refusal = folderNameRefusal(text); refusal.refused()) return refusal;
     for (const QString &folder : text.split('\\'))
         if (folder.trimmed().isEmpty() || folder == "." || folder == "..") return Refusal(SetupText::StartMenuSegments);
     return {};
@@ -50,7 +50,7 @@ Refusal targetFolderRefusal(const QString &folder)
 {
     if (!folder.startsWith('/') || IsRootFolder(folder)) return Refusal(SetupText::FolderFormat);
     for (const QString &name : folder.split('/', Qt::SkipEmptyParts))
-        if (Refusal refusal = folderNameRefusal(name)) return refusal;
+        if (Refusal refusal = folderNameRefusal(name); refusal.refused()) return refusal;
     if (isHomeFolder(folder)) return Refusal(SetupText::HomeFolderRefused(QDir::cleanPath(QDir::homePath())));
     // Refused here rather than part-way through the unpacking. What is in the way of making the
     // folder (a file of that name) is left to CreateFolderPath, which names the reason.
@@ -63,7 +63,7 @@ Refusal targetFolderRefusal(const QString &folder)
 Refusal ValidateTargetFolder(const QString &path, QStringList &madeFolders, const TargetFolderQuestions &ask)
 {
     const QString folder = path.trimmed();
-    if (Refusal refusal = targetFolderRefusal(folder)) return refusal;
+    if (Refusal refusal = targetFolderRefusal(folder); refusal.refused()) return refusal;
     if (ask.beforeCreating && !ask.beforeCreating(folder)) return Refusal::silent();
     if (const Expected<void> made = CreateFolderPath(folder, false, madeFolders); !made) return Refusal(made.error(), ErrorTitle);
     if (holdsUserFiles(folder) && ask.useFolderWithFiles && !ask.useFolderWithFiles()) return Refusal::silent();

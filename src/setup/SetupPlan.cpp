@@ -48,7 +48,7 @@ QString SetupPlan::installationElsewhere(const QString &target)
 
 Refusal SetupPlan::startMenuRefusal(const QString &name) const
 {
-    if (const Refusal refusal = startMenuNameRefusal(name)) return refusal;
+    if (const Refusal refusal = startMenuNameRefusal(name); refusal.refused()) return refusal;
     if (otherInstallation_.isEmpty()) return {};
     const QString theirs = RegReadString(HKEY_CURRENT_USER, Installed::UninstallKey, "ShellLnkPath");
     const QString ours = GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(name).replace('\\', '/');
@@ -77,6 +77,6 @@ Expected<QString> SetupPlan::startMenuNameOf(const QString &chosen)
 
 QString SetupPlan::menuFolderOwner(const QString &name, const QString &target)
 {
-    if (startMenuNameRefusal(name)) return {};
+    if (startMenuNameRefusal(name).refused()) return {};
     return menuEntriesOwner(GetSpecialFolderPath(SpecialFolder::CommonPrograms) + "/" + QString(name).replace('\\', '/'), target);
 }

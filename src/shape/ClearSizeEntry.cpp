@@ -83,7 +83,7 @@ Refusal checkShapeRows(const ProjectState &state, ClearSizeSet &inputs)
         if (n == 0) continue;
         std::span<int16> row = inputs.row(r);
         QList<int> values(row.begin(), row.begin() + n);
-        if (Refusal refusal = CheckClearSizes(values, rowMaximum(mark->ShapeCode, r, state.ClearSizeMax, inputs)))
+        if (Refusal refusal = CheckClearSizes(values, rowMaximum(mark->ShapeCode, r, state.ClearSizeMax, inputs)); refusal.refused())
             return refusal;
         for (int i = 0; i < n; ++i) row[i] = int16(values[i]); // a completed value lies within the maximum
     }
@@ -96,8 +96,8 @@ Refusal acceptClearSizes(ProjectState &state, ClearSizeSet &inputs)
     if (!mark) return Refusal::silent();
     if (!ClearSizeLayout::find(mark->ShapeCode)) return Refusal(unknownShapeMessage(mark->ShapeCode));
     const ClearSizeSet given = inputs;
-    if (Refusal refusal = checkShapeRows(state, inputs)) return refusal;
-    if (Refusal refusal = checkInputsHold(mark->ShapeCode, inputs)) {
+    if (Refusal refusal = checkShapeRows(state, inputs); refusal.refused()) return refusal;
+    if (Refusal refusal = checkInputsHold(mark->ShapeCode, inputs); refusal.refused()) {
         inputs = given;
         return refusal;
     }

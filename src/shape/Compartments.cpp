@@ -53,8 +53,8 @@ Expected<CompartmentBuild> BuildCompartments(const FrameRecord &mark, const Clea
                                   mark.TransomThickness, upperSection.value_or(0), inputs};
     const auto plan = row->compartments.build(sizes);
     for (int i = 0; i < count; ++i) {
-        if (const Refusal refusal = checkSize("dagbreedte", i, plan.compartments[i].width)) return Unexpected(refusal.message());
-        if (const Refusal refusal = checkSize("daghoogte", i, plan.compartments[i].height)) return Unexpected(refusal.message());
+        if (const Refusal refusal = checkSize("dagbreedte", i, plan.compartments[i].width); refusal.refused()) return Unexpected(refusal.message());
+        if (const Refusal refusal = checkSize("daghoogte", i, plan.compartments[i].height); refusal.refused()) return Unexpected(refusal.message());
     }
 
     CompartmentBuild out;

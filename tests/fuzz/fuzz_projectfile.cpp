@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (p.MarkCount < 1 || p.MarkCount != p.FrameRecords.size() || p.CurrentMarkIndex != p.MarkCount - 1)
         fail("counts out of step with the records");
     if (p.ProjectDirty || p.SavedFrameRecords != p.FrameRecords) fail("a loaded project has changes to save");
-    if (projectSaveProblem(p)) fail("a loaded file cannot be saved");
+    if (projectSaveProblem(p).refused()) fail("a loaded file cannot be saved");
 
     const QByteArray saved = projectFileBytes(p);
     Expected<ProjectFileContents> again = parseProjectFile(saved);

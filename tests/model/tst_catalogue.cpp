@@ -33,9 +33,9 @@ private slots:
         if (!removed.isEmpty()) folder.remove(removed);
         const auto missing = Catalogue::missingRequiredFile();
         if (message.isEmpty()) {
-            QVERIFY(!missing);
+            QVERIFY(!missing.refused());
         } else {
-            QVERIFY(missing);
+            QVERIFY(missing.refused());
             QCOMPARE(missing.message(), message + " niet gevonden !\r\n\r\nVraag uw timmerbedrijf voor dit bestand.");
         }
     }

@@ -30,7 +30,7 @@ void setMarks(ProjectState &s, const QList<FrameRecord> &marks)
 // would show nothing never compares equal to a pass.
 QString shown(const Refusal &refusal)
 {
-    if (!refusal) return QString();
+    if (!refusal.refused()) return QString();
     return refusal.message().isEmpty() ? QStringLiteral("<refused without a message>") : refusal.message();
 }
 }
@@ -305,8 +305,8 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, message);
         const FrameSizeRefusal got = checkSizesForShape(width, height);
-        QCOMPARE(bool(got), field >= 0);
-        if (!got) return;
+        QCOMPARE(got.refused(), field >= 0);
+        if (!got.refused()) return;
         QCOMPARE(got.size, field == 0 ? FrameSize::Width : FrameSize::Height);
         QCOMPARE(got.message(), message);
     }

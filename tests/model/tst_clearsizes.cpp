@@ -84,7 +84,7 @@ void TestClearSizes::checkRow()
     QFETCH(QString, message);
     QList<int> row = values;
     const Refusal refusal = CheckClearSizes(row, maximum);
-    QCOMPARE(!refusal, valid);
+    QCOMPARE(!refusal.refused(), valid);
     QCOMPARE(row, result);
     QCOMPARE(refusal.message(), message);
 }
@@ -94,17 +94,17 @@ void TestClearSizes::refusalIsGivenAndLeavesTheRow()
     ScriptedDialogs dialogs; // no box: the window shows the refusal
     QList<int> row{600, 600, 700};
     Refusal refusal = CheckClearSizes(row, 1800);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(row, (QList<int>{600, 600, 700}));
     QCOMPARE(refusal.message(), sumMessage(1900, 1800));
 
     QList<int> empty;
     refusal = CheckClearSizes(empty, 1000);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), QString()); // nothing to show
 
     row = {0, 0, 0};
-    QVERIFY(!CheckClearSizes(row, 1000));
+    QVERIFY(!CheckClearSizes(row, 1000).refused());
     QCOMPARE(row, (QList<int>{333, 333, 334}));
     VERIFY_DIALOGS(dialogs);
 }

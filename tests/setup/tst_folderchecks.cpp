@@ -17,8 +17,8 @@ const QString Segments = "De naam van de menu Start map mag niet leeg zijn en ge
 // A check's answer in the parts the wizard shows: accepted, or refused with a message under the page's
 // own title ("" when it passed or has nothing to show), or, of the target check, with the reason the
 // folder could not be made under the error title.
-bool passes(const Refusal &check) { return !check; }
-QString refusalOf(const Refusal &check) { return check && check.title().isEmpty() ? check.message() : QString(); }
+bool passes(const Refusal &check) { return !check.refused(); }
+QString refusalOf(const Refusal &check) { return check.refused() && check.title().isEmpty() ? check.message() : QString(); }
 QString notMadeOf(const Refusal &check) { return check.title() == ErrorTitle ? check.message() : QString(); }
 }
 

@@ -106,7 +106,7 @@ private slots:
         if (trouble == "rights") setFolderWritable(box.config(), true);
         const QString now = QDir::currentPath();
         QDir::setCurrent(started);
-        QCOMPARE(bool(said), !refusal.isEmpty());
+        QCOMPARE(said.refused(), !refusal.isEmpty());
         QCOMPARE(said.message(), refusal.replace("@", box.root()));
         // The archive's folder is entered and the one left noted, unless it cannot be entered.
         const bool entered = trouble != "nofolder" && trouble != "file" && trouble != "current";
@@ -187,7 +187,7 @@ private slots:
         SetupPlan plan;
         if (beside) plan.setOtherInstallation(first);
         const Refusal said = plan.startMenuRefusal(name);
-        QCOMPARE(bool(said), !refusal.isEmpty());
+        QCOMPARE(said.refused(), !refusal.isEmpty());
         QCOMPARE(said.message(), refusal.replace("@", name).replace("~", box.home()));
     }
 

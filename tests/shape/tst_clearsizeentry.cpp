@@ -111,7 +111,7 @@ void TestClearSizeEntry::newMarkBuildsAndCopies()
     in.L = {0, 0, 7, 7};        // hidden L(2), L(3) are copied as they are
     in.B = {400, 0, 400, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(!refusal);
+    QVERIFY(!refusal.refused());
     QCOMPARE(refusal.message(), QString());
     // R: 1922 / 3 = 640, 1282 / 2 = 641, 641. L against 1922 - 640 = 1282: 641, 641. B: 400, 954, 400.
     QCOMPARE(in.R, (std::array<int16, 6>{640, 641, 641, 0, 0, 0}));
@@ -153,7 +153,7 @@ void TestClearSizeEntry::existingMarkKeepsItsFillings()
     ClearSizeSet in;
     in.B = {800, 900, 0, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(!refusal);
+    QVERIFY(!refusal.refused());
     QCOMPARE(refusal.message(), QString());
     QCOMPARE(in.B[1], int16(1010));
     const FrameRecord &m = project->FrameRecords[0];
@@ -179,7 +179,7 @@ void TestClearSizeEntry::failedRowStopsWithItsMessage()
     in.B = {500, 0, 500, 0, 0};
     in.R = {500, 300, 0, 0, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), expected); // the shape window shows it
     QCOMPARE(in.R, (std::array<int16, 6>{500, 300, 561, 561, 0, 0}));
     QCOMPARE(in.B, (std::array<int16, 5>{500, 754, 500, 0, 0}));
@@ -196,15 +196,15 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
                            "\r\n\r\nHet kozijn wordt hier niet ingedeeld; de maten blijven zoals ze zijn.";
     ClearSizeSet wide;
     wide.B = {14000, 14000, 0, 0, 0};
-    QVERIFY(checkInputsHold("K;;1;S", wide));
-    QVERIFY(!checkInputsHold("K", wide)); // a code without width inputs shows none of them
+    QVERIFY(checkInputsHold("K;;1;S", wide).refused());
+    QVERIFY(!checkInputsHold("K", wide).refused()); // a code without width inputs shows none of them
     ClearSizeSet negative;
     negative.R[1] = -1;
-    QVERIFY(checkInputsHold("K;;1;S;2", negative));
-    QVERIFY(!checkInputsHold("K;;1;S", negative)); // R(1) is not an input of "K;;1;S"
+    QVERIFY(checkInputsHold("K;;1;S;2", negative).refused());
+    QVERIFY(!checkInputsHold("K;;1;S", negative).refused()); // R(1) is not an input of "K;;1;S"
     ClearSizeSet edge;
     edge.B = {9999, 0, 0, 0, 0};
-    QVERIFY(!checkInputsHold("K;;1;S", edge));
+    QVERIFY(!checkInputsHold("K;;1;S", edge).refused());
 
     ScriptedDialogs dialogs;
     ScopedProject project;
@@ -214,7 +214,7 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
     const FrameRecord before = project->FrameRecords[0];
     ClearSizeSet in; // empty inputs: the row shares 28000 out
     Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), beyond);
     QCOMPARE(in.B, (std::array<int16, 5>{})); // shown as given, nothing brought within
     QCOMPARE(project->FrameRecords[0], before);
@@ -223,7 +223,7 @@ void TestClearSizeEntry::sizesTheInputsCannotShow()
     // Both typed: the row check recomputes the last to 19000, which no input shows either.
     in.B = {9000, 9000, 0, 0, 0};
     refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), beyond);
     QCOMPARE(in.B, (std::array<int16, 5>{9000, 9000, 0, 0, 0}));
     VERIFY_DIALOGS(dialogs);
@@ -240,7 +240,7 @@ void TestClearSizeEntry::rowWithoutRoom()
     const QString expected = Invalid + "De maten van het kozijn laten geen ruimte over voor de dagmaten (maximale dagmaat -101)";
     ClearSizeSet in;
     const Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), expected);
     QVERIFY(project->FrameRecords[0].Compartments.isEmpty());
     VERIFY_DIALOGS(dialogs);
@@ -258,7 +258,7 @@ void TestClearSizeEntry::compartmentWithoutSizeCommitsNothing()
     in.B = {300, 1266, 0, 0, 0};
     in.R = {1940, 0, 0, 0, 0, 0};
     const Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), expected);
     QCOMPARE(in.R[1], int16(26));
     QCOMPARE(project->FrameRecords[0], before);
@@ -274,7 +274,7 @@ void TestClearSizeEntry::unknownCode()
     const QString expected = "Onbekende vorm kozijn: \"X;1\" !";
     ClearSizeSet in;
     const Refusal refusal = acceptClearSizes(project.state(), in);
-    QVERIFY(refusal);
+    QVERIFY(refusal.refused());
     QCOMPARE(refusal.message(), expected);
     QVERIFY(project->FrameRecords[0].Compartments.isEmpty());
     VERIFY_DIALOGS(dialogs);

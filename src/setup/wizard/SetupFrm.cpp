@@ -301,7 +301,7 @@ void SetupFrm::refuse(const QString &text)
 
 void SetupFrm::Form_Load()
 {
-    if (const Refusal refusal = plan_.startRefusal(commandLine_)) {
+    if (const Refusal refusal = plan_.startRefusal(commandLine_); refusal.refused()) {
         refuse(refusal.message());
         return;
     }
@@ -379,7 +379,7 @@ bool SetupFrm::ValidateStep()
             Text1[0]->text(), installation_.createdFolders(),
             {[this](const QString &folder) { return confirmOtherInstallation(folder) && !stoppedFromOutside_; },
              [this] { return useFolderWithFiles() && !stoppedFromOutside_; }});
-        if (!refusal) return true;
+        if (!refusal.refused()) return true;
         showRefusal(refusal);
         Text1[0]->setFocus();
         return false;
@@ -391,8 +391,8 @@ bool SetupFrm::ValidateStep()
             Text1[1]->setText(name);
         }
         const Refusal refusal = plan_.startMenuRefusal(name);
-        if (refusal) showRefusal(refusal.message());
-        const bool free = !refusal && menuFolderFree(name);
+        if (refusal.refused()) showRefusal(refusal.message());
+        const bool free = !refusal.refused() && menuFolderFree(name);
         if (!free) Text1[1]->setFocus();
         MessageText = "Doelmap: " + CRLF + "      " + Text1[0]->text() + CRLF + CRLF + "Menu Start map: " + CRLF + "      "
                     + Text1[1]->text();

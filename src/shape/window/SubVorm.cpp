@@ -256,7 +256,7 @@ bool SubVorm::LoadClearSizeInputs()
     if (!mark) return true;
     const ClearSizeSet stored = storedClearSizes(Project(), *mark);
     // Shown brought within the limits they would change at the next "Vakvulling": refused whole.
-    if (const Refusal refusal = checkInputsHold(mark->ShapeCode, stored)) {
+    if (const Refusal refusal = checkInputsHold(mark->ShapeCode, stored); refusal.refused()) {
         MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
         return false;
     }
@@ -271,7 +271,7 @@ void SubVorm::Command2_Click()
     if (!refusal.message().isEmpty()) MsgBox(refusal.message(), MsgStyle::Exclamation, ErrorTitle);
     // The rows checked before a refused one keep their completed values.
     setClearSizeInputs(sizes);
-    if (refusal) return;
+    if (refusal.refused()) return;
     // Taken after the rows are completed: the drawing window draws the frame as it loads, within this call.
     WindowNeeds needs;
     needs.widths = std::make_shared<const ShapeWidths>(widthInputs());
