@@ -3,6 +3,7 @@
 #include "FolderLock.h"
 #include "FolderPaths.h"
 #include "SetupFiles.h"
+#include "SystemInfo.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -52,6 +53,14 @@ Refusal targetFolderRefusal(const QString &folder)
     for (const QString &name : folder.split('/', Qt::SkipEmptyParts))
         if (Refusal refusal = folderNameRefusal(name); refusal.refused()) return refusal;
     if (isHomeFolder(folder)) return Refusal(SetupText::HomeFolderRefused(QDir::cleanPath(QDir::homePath())));
+    const QString components = QDir::cleanPath(GetSystemDir());
+    const QString real = QFileInfo(nearestExistingFolder(folder)).canonicalFilePath();
+    const QString realComponents = QFileInfo(components).canonicalFilePath();
+    const auto within = [](const QString &path, const QString &outer) {
+        return !path.isEmpty() && !outer.isEmpty() && (path == outer || path.startsWith(outer + "/"));
+    };
+    if (within(QDir::cleanPath(folder), components) || within(real, realComponents))
+        return Refusal(SetupText::ComponentsFolderRefused(components));
     // Refused here rather than part-way through the unpacking. What is in the way of making the
     // folder (a file of that name) is left to CreateFolderPath, which names the reason.
     const QString existing = nearestExistingFolder(folder);

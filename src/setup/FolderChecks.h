@@ -24,6 +24,13 @@ inline QString HomeFolderRefused(const QString &home)
     return "De persoonlijke map zelf kan niet gekozen worden:\r\n      " + home + "\r\n\r\nKies een map daarin, bijv.:\r\n      "
          + home + "/Zandrel Tofmaar";
 }
+// The shared components' folder belongs to every installation, and is held while they change it:
+// a program folder there could hold its own lock against that.
+inline QString ComponentsFolderRefused(const QString &components)
+{
+    return "De map voor de gedeelde onderdelen kan niet gekozen worden, en ook geen map daarin:\r\n      " + components
+         + "\r\n\r\nKies een andere map.";
+}
 // `folder` is the target itself, or the nearest folder above a target not made yet.
 inline QString FolderNotWritable(const QString &folder)
 {

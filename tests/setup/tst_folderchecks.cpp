@@ -85,6 +85,35 @@ private slots:
         QVERIFY(passes(ValidateTargetFolder(box.home() + "/Zandrel Tofmaar", made)));
     }
 
+    // The shared components' folder, or a folder in it, is no program folder: setup would hold the
+    // one lock while it waits for the other. Refused however it is reached, before anything is made.
+    void theComponentsFolder_data()
+    {
+        QTest::addColumn<QString>("path"); // "~" the sandbox home, "@" its root
+        QTest::newRow("itself") << "~/.local/share/ZanTof/components";
+        QTest::newRow("a folder in it, not made yet") << "~/.local/share/ZanTof/components/nieuw";
+        QTest::newRow("through a link above it") << "@/naar-data/ZanTof/components";
+    }
+    void theComponentsFolder()
+    {
+        QFETCH(QString, path);
+        Sandbox box;
+        QDir().mkpath(box.components());
+        QVERIFY(QFile::link(box.home() + "/.local/share", box.root() + "/naar-data"));
+        path.replace("~", box.home()).replace("@", box.root());
+        const QStringList before = box.everything();
+        QStringList made;
+        ScriptedDialogs d;
+        const Refusal check = ValidateTargetFolder(path, made, {[](const QString &) { return true; }, {}});
+        QCOMPARE(refusalOf(check), "De map voor de gedeelde onderdelen kan niet gekozen worden, en ook geen map daarin:\r\n      "
+                                       + box.components() + "\r\n\r\nKies een andere map.");
+        VERIFY_DIALOGS(d);
+        QCOMPARE(box.everything(), before);
+        QVERIFY(made.isEmpty());
+        // Beside it is a folder like any other.
+        QVERIFY(passes(ValidateTargetFolder(box.home() + "/.local/share/ZanTof/Zandrel Tofmaar", made)));
+    }
+
     // A target that is itself a link (to a folder of the user's elsewhere) would put the program there:
     // refused, named, and nothing written behind it. A link above the target is the user's own way to
     // the folder, and stays usable.
