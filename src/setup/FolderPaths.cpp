@@ -2,6 +2,7 @@
 
 #include "FolderLock.h"
 #include "SetupFiles.h"
+#include "platform/HeldFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,12 +117,26 @@ Expected<void> CreateFolderPath(const QString &path, bool changeTo, QStringList 
                       + QString::fromLocal8Bit(std::strerror(error)) + ")");
 }
 
+namespace {
+QStringList deepestFirst(const QStringList &folders)
+{
+    QStringList out = folders;
+    for (QString &f : out) f = QDir::cleanPath(f);
+    std::stable_sort(out.begin(), out.end(), [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+    return out;
+}
+}
+
+void removeEmptyFoldersBelow(const QString &base, const QStringList &folders)
+{
+    const QString top = QDir::cleanPath(base);
+    for (const QString &f : deepestFirst(folders))
+        if (f.startsWith(top + "/") && staysInsideFolder(f.mid(top.size() + 1)))
+            HeldFolder::open(top, f.mid(top.size() + 1)).removeItself();
+}
+
 void removeEmptyFolders(const QStringList &folders)
 {
-    QStringList deepestFirst = folders;
-    for (QString &f : deepestFirst) f = QDir::cleanPath(f);
-    std::stable_sort(deepestFirst.begin(), deepestFirst.end(),
-                     [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
     // rmdir removes only an empty folder, and a link is no folder to it.
-    for (const QString &f : deepestFirst) ::rmdir(QFile::encodeName(f).constData());
+    for (const QString &f : deepestFirst(folders)) ::rmdir(QFile::encodeName(f).constData());
 }

@@ -37,3 +37,6 @@ bool linkOnTheWay(const QString &folder, const QString &name, bool itself);
 Expected<void> CreateFolderPath(const QString &path, bool changeTo, QStringList &made);
 // Removes the folders given that are empty now, deepest first; those that are not stay.
 void removeEmptyFolders(const QStringList &folders);
+// The same for folders inside `base`, each held from `base` down (see HeldFolder): none is removed
+// through a link put in the place of a level after a look. Those outside `base` stay.
+void removeEmptyFoldersBelow(const QString &base, const QStringList &folders);

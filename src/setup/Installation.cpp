@@ -308,9 +308,12 @@ void Installation::undo()
     // shared places cannot be held, nothing of them is changed.
     SharedPlacesLock shared;
     if (shared.acquire(false) && shared.held()) {
+        // From the components folder held from the data folder down: never through a link put in its place.
+        const HeldFolder components = heldSystemDir();
         if (!otherComponentUser(folder_))
             for (const QString &file : systemCreated_)
-                for (const QString &path : {file, versionFileOf(file)}) ::unlink(QFile::encodeName(path).constData());
+                for (const QString &path : {file, versionFileOf(file)})
+                    components.remove(QFileInfo(path).fileName());
         if (addedUser_) (void)removeComponentUser(folder_);
         // The folders this run made for the components go while they are held, where they are empty:
         // a setup that waits for them makes them anew, and finds none gone under its feet.

@@ -51,6 +51,8 @@ QString GetWindowsDir() { return info.WindowsDir = dataHome(); }
 
 QString GetSystemDir() { return info.SystemDir = dataHome() + "/ZanTof/components"; }
 
+HeldFolder heldSystemDir() { return HeldFolder::open(dataHome(), QStringLiteral("ZanTof/components")); }
+
 void DetectWindowsVersion()
 {
     const SystemVersion v = versionSource ? versionSource() : thisSystem();

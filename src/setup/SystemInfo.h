@@ -1,6 +1,7 @@
 #pragma once
 // The system as setup sees it: its version flags, the user's base folders, the components folder,
 // the menu folder, and whether this user may install.
+#include "platform/HeldFolder.h"
 #include "platform/Refusal.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ SystemInfo &systemInfo();
 void InitSystemInfo();
 QString GetWindowsDir();
 QString GetSystemDir();
+// The components folder held from the data folder down: what is removed in it is never removed
+// through a link put in its place after a look.
+HeldFolder heldSystemDir();
 void DetectWindowsVersion();
 
 // The user's configuration and data folders ($XDG_CONFIG_HOME, $XDG_DATA_HOME and their defaults).

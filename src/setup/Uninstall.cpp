@@ -49,9 +49,6 @@ QString removalFailureText(int code)
     return reason + " (" + QString::fromLocal8Bit(std::strerror(code)) + ")";
 }
 
-// Removes the file, or a link as itself; 0, or the system's code.
-int removeFile(const QString &path) { return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno; }
-
 bool present(const QString &path)
 {
     const QFileInfo info(path);
@@ -139,6 +136,17 @@ QString menuFolderOf(const QString &folder)
     const std::optional<QString> inside = folder.isEmpty() ? std::nullopt : pathInside(applications, folder);
     if (!inside || inside->isEmpty() || !ours(applications, *inside)) return {};
     return applications + "/" + *inside;
+}
+
+// Removes a file below the applications folder from its folder held from there down, a link as
+// itself; 0, or the system's code.
+int removeFromApplications(const QString &path)
+{
+    const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
+    const QString file = QDir::cleanPath(path);
+    if (!file.startsWith(applications + "/")) return EINVAL;
+    const QFileInfo info(file.mid(applications.size() + 1));
+    return HeldFolder::open(applications, info.path() == "." ? QString() : info.path()).remove(info.fileName());
 }
 
 struct MenuEntry {
@@ -284,15 +292,32 @@ QStringList madeFolders(const QString &app)
     return out;
 }
 
-// The shared components setup copied from the installation's SYS folder.
-void removeComponents(const QStringList &listed, QList<Remaining> &remains)
+// The components folder held from the data folder down; a link in its place, or on the way, is
+// named as what stays, and nothing goes through it. None there is nothing to remove.
+HeldFolder holdComponents(QList<Remaining> &remains)
 {
-    const QString system = GetSystemDir();
-    for (const QString &name : listed) {
-        if (!name.startsWith("SYS/") || name.count('/') != 1 || !safeRelative(name)) continue;
-        const QString path = system + "/" + name.mid(4);
-        if (const int code = present(path) ? removeFile(path) : 0) remains.append({path, removalFailureText(code)});
-    }
+    HeldFolder components = heldSystemDir();
+    if (components.isOpen() || components.error() == ENOENT) return components;
+    if (components.error() == ELOOP) remains.append({components.failedAt(), LinkStays});
+    else remains.append({GetSystemDir(), removalFailureText(components.error())});
+    return components;
+}
+
+// The files of those names in the held components folder.
+void removeFromComponents(const HeldFolder &components, const QStringList &names, QList<Remaining> &remains)
+{
+    for (const QString &name : names)
+        if (const int code = components.typeOf(name) != 0 ? components.remove(name) : 0)
+            remains.append({GetSystemDir() + "/" + name, removalFailureText(code)});
+}
+
+// The shared components setup copied from the installation's SYS folder.
+void removeComponents(const HeldFolder &components, const QStringList &listed, QList<Remaining> &remains)
+{
+    QStringList names;
+    for (const QString &name : listed)
+        if (name.startsWith("SYS/") && name.count('/') == 1 && safeRelative(name)) names << name.mid(4);
+    removeFromComponents(components, names, remains);
 }
 
 bool isEmptyFolder(const QString &path)
@@ -309,21 +334,24 @@ bool isEmptyFolder(const QString &path)
 void removeMenuFolder(const QString &folder, const RemovalQuestion &question, QList<Remaining> &remains)
 {
     const QString applications = QDir::cleanPath(GetSpecialFolderPath(SpecialFolder::CommonPrograms));
-    if (menuFolderOf(folder).isEmpty() || !isEmptyFolder(folder)) return;
+    const QString menu = menuFolderOf(folder);
+    if (menu.isEmpty() || !isEmptyFolder(folder)) return;
     if (question && !question(folder)) return;
     SharedPlacesLock shared;
     if (const Expected<void> held = shared.acquire(false); !held) {
         remains.append({QString(), held.error()});
         return;
     }
-    if (!isEmptyFolder(folder)) return;
-    QStringList failed;
-    const bool deleted = DeleteFiles(folder, false, {}, &failed);
-    for (const QString &path : failed) remains.append({path, "De map kan niet worden verwijderd."});
-    if (!deleted) return;
+    // Acted on held from the applications folder down: a link put in its place is not followed.
+    const HeldFolder held = HeldFolder::open(applications, menu.mid(applications.size() + 1));
+    if (!held.isOpen() || !held.entries().isEmpty()) return;
+    if (held.removeItself() != 0) {
+        remains.append({folder, "De map kan niet worden verwijderd."});
+        return;
+    }
     QStringList parents;
-    for (QString up = QFileInfo(folder).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
-    removeEmptyFolders(parents);
+    for (QString up = QFileInfo(menu).path(); up.startsWith(applications + "/"); up = QFileInfo(up).path()) parents << up;
+    removeEmptyFoldersBelow(applications, parents);
 }
 }
 
@@ -430,8 +458,9 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         } else if ((last = lastInstallation(app, entries, entryApp))) {
             usersThen = readFileList(componentUsersFile()).value_or(QStringList());
             baseFolders = madeBaseFolders();
-            removeComponents(names, remains);
-            removeSetupTemporaries(GetSystemDir(), {});
+            const HeldFolder components = holdComponents(remains);
+            removeComponents(components, names, remains);
+            if (components.isOpen()) removeSetupTemporaries(components, {});
         } else if (const Expected<void> left = removeComponentUser(app); !left) {
             remains.append({QString(), left.error()});
         }
@@ -453,7 +482,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     for (const MenuEntry &e : entries) {
         if (!isSameFolder(QFileInfo(e.program).absolutePath(), app)) continue;
         if (!finished && (QFileInfo(e.file).fileName() == Installed::UninstallerLink || present(e.program))) continue;
-        if (const int code = removeFile(e.file)) remains.append({e.file, removalFailureText(code)});
+        if (const int code = removeFromApplications(e.file)) remains.append({e.file, removalFailureText(code)});
         const QString folder = QFileInfo(e.file).path();
         if (!menuFolders.contains(folder)) menuFolders << folder;
     }
@@ -470,18 +499,20 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
             const QStringList now = readFileList(componentUsersFile()).value_or(QStringList());
             return std::any_of(now.begin(), now.end(), [&usersThen](const QString &user) { return !usersThen.contains(user); });
         };
+        HeldFolder components;
         if (const Expected<void> taken = shared.acquire(false); !taken) {
             remains.append({QString(), taken.error()});
         } else if (last && listedMeanwhile()) {
             baseFolders.clear();
             if (const Expected<void> left = removeComponentUser(app); !left) remains.append({QString(), left.error()});
-        } else if (last) {
-            for (const QString &note : {componentUsersFile(), madeBaseFoldersFile()})
-                if (const int code = remains.isEmpty() && present(note) ? removeFile(note) : 0)
-                    remains.append({note, removalFailureText(code)});
+        } else if (last && remains.isEmpty()) {
+            components = holdComponents(remains);
+            for (const QString &note : {Installed::ComponentUsers, Installed::MadeBaseFolders})
+                if (remains.isEmpty()) removeFromComponents(components, {note}, remains);
         }
-        const QString components = GetSystemDir();
-        if (shared.held() && isEmptyFolder(components)) removeEmptyFolders({components, QFileInfo(components).path()});
+        if (shared.held() && !components.isOpen()) components = heldSystemDir();
+        if (components.isOpen() && components.entries().isEmpty())
+            removeEmptyFoldersBelow(dataHome(), {GetSystemDir(), QFileInfo(GetSystemDir()).path()});
         shared.release();
     }
     // Every question answered and every entry gone: now uninst's own.
@@ -491,7 +522,10 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     // Under the lock still, so that no program starts in a folder about to go.
     if (remains.isEmpty()) {
         removeEmptiedFolders(held, names);
-        removeEmptyFolders(above);
+        // Each from the folder above the highest of them down.
+        const auto highest = std::min_element(above.begin(), above.end(),
+                                              [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        if (highest != above.end()) removeEmptyFoldersBelow(QFileInfo(*highest).path(), above);
     }
     lock.release();
     if (remains.isEmpty()) removeMadeBaseFolders(baseFolders);

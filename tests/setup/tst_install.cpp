@@ -476,6 +476,41 @@ private slots:
         QCOMPARE(sorted(z.box.everything()), clean(z.box));
     }
 
+    // The last uninst finds the components folder swapped for a link to another folder while it
+    // holds the shared places: it removes nothing behind the link, neither the component of the same
+    // name nor the notes, and names the link as what stays; the folder moved aside is untouched too.
+    void aComponentsFolderSwappedForALinkIsNeverActedThrough()
+    {
+        Wizard z;
+        const QString target = z.target();
+        QVERIFY(installPackage(z));
+        const QString components = z.box.components(), aside = components + "-weg", other = z.box.root() + "/anders";
+        writeFile(other + "/libztshare.so", "van een ander");
+        QVERIFY(QFile::copy(components + "/installations.lst", other + "/installations.lst"));
+        const TreeState othersOwn = treeState(other);
+        const QStringList componentsOwn = QDir(components).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        QTemporaryDir logDir;
+        QProcess held;
+        held.setProcessEnvironment(boxSpyEnvironment(logDir.filePath("boxes"), {}));
+        held.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        held.start(UNINST_HELD, {target});
+        QVERIFY(held.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(held.canReadLine() || held.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(held.readLine(), QByteArray("held\n"));
+        QVERIFY(::rename(QFile::encodeName(components).constData(), QFile::encodeName(aside).constData()) == 0);
+        QVERIFY(QFile::link(other, components));
+        held.write("\n");
+        QVERIFY(held.waitForFinished(60000));
+        const QString said = QString::fromUtf8(held.readAll());
+
+        QCOMPARE(treeState(other), othersOwn);
+        QCOMPARE(QDir(aside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), componentsOwn);
+        QVERIFY(QFileInfo(components).isSymLink());
+        QVERIFY(QFile::exists(target + "/uninst"));
+        QCOMPARE(said, "result 1\n" + components + " Hier staat een koppeling; die en wat erachter ligt, blijven staan.\n");
+    }
+
     // A sub-folder the uninstaller may not empty, as a user without root's rights: it says what
     // stayed, on a box that fits the screen, and keeps itself, its menu entry and the entry; once the
     // folder can be emptied a second run finishes.
