@@ -18,10 +18,12 @@ const QString Python = "/usr/bin/python3";
 const QString Scripts = ZANTOF_TEST_COMMON_DIR;
 }
 
-MailServer::MailServer()
+MailServer::MailServer(int receiveBuffer)
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(Python, {Scripts + "/smtpserver.py", "--out", dir.path()});
+    QStringList arguments{Scripts + "/smtpserver.py", "--out", dir.path()};
+    if (receiveBuffer > 0) arguments << "--receive-buffer" << QString::number(receiveBuffer);
+    process.start(Python, arguments);
     if (!process.waitForStarted(5000)) return;
     while (process.canReadLine() || process.waitForReadyRead(10000)) {
         if (!process.canReadLine()) continue;

@@ -13,7 +13,9 @@
 
 class MailServer {
 public:
-    MailServer();  // starts the server; check isRunning()
+    // Starts the server; check isRunning(). With a receive buffer (bytes) its connections keep that
+    // buffer and small segments from their start: the client's system then takes a write in part.
+    explicit MailServer(int receiveBuffer = 0);
     ~MailServer();
     bool isRunning() const { return port_ > 0; }
     int port() const { return port_; }

@@ -1,6 +1,7 @@
 """A loopback SMTP server for the mail tests (Debian's python3-aiosmtpd).
 
-Prints "PORT <n>" once it listens. Every accepted message goes into the output folder as <n>.eml
+Prints "PORT <n>" once it listens (--receive-buffer <bytes> keeps its connections' receive buffers
+that small, and their segments small). Every accepted message goes into the output folder as <n>.eml
 (the bytes as received) with <n>.json (the envelope); every QUIT adds a line to sessions.log, and
 every message whose connection went away before its reply, without a QUIT, a line to dropped.log.
 The server refuses or stalls by address, so that one server serves every case:
@@ -226,11 +227,20 @@ async def main():
     threading.Thread(target=end_with_parent, daemon=True).start()
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
+    parser.add_argument("--receive-buffer", type=int, default=0)
     args = parser.parse_args()
     handler = Handler(args.out)
     loop = asyncio.get_running_loop()
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    if args.receive_buffer:
+        # Set before listening, so that every connection's window stays that small from its start.
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, args.receive_buffer)
+        # Small segments too: the client's send buffer, sized by them, then takes a write in part.
+        listener.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, 536)
+    listener.bind(("127.0.0.1", 0))
     server = await loop.create_server(
-        lambda: RecordingSMTP(handler, hostname="zantof-test", ident="ZanTof test server"), "127.0.0.1", 0)
+        lambda: RecordingSMTP(handler, hostname="zantof-test", ident="ZanTof test server"), sock=listener)
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     await server.serve_forever()
 

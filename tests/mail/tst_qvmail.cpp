@@ -408,6 +408,44 @@ private slots:
         expectTimedFailure(mail, boxes, reason, 0, 60000);
     }
 
+    // A server that stops reading before the message's last bytes: libcurl has read the end from us
+    // but holds it unsent, so the send still waits on the server's reading and gives up at the
+    // response limit, not at the far longer limit of the final answer.
+    void aStallInTheLastBufferEndsAtTheResponseLimit()
+    {
+        ShortTimeouts limits(30000, 1, 30);
+        // A small window and segments: the system takes libcurl's writes in part, and libcurl keeps the rest.
+        MailServer narrow(4096);
+        QVERIFY(narrow.isRunning());
+        // Where an upload to a server that reads nothing stalls: what the system's buffers take.
+        qint64 taken = 0;
+        {
+            SmtpTransport smtp(narrow.address());
+            const TransportResult r = smtp.send("stopread@devries.nl", {Factory}, QByteArray(16 << 20, 'x'),
+                                                [&](qint64 sent, qint64) { taken = std::max(taken, sent); });
+            QCOMPARE(r.code, 28);
+        }
+        // A message that ends past that point but within the same 64 KiB of libcurl's upload buffer:
+        // libcurl has read its end, and the stall holds its last bytes.
+        const qint64 room = 65536 - taken % 65536;
+        QVERIFY2(room < 65536, "the system took libcurl's last write whole");
+        const QByteArray message(taken + room / 2, 'x');
+        SmtpTransport smtp(narrow.address());
+        qint64 sent = 0;
+        bool awaited = false;
+        smtp.onAwaitingAnswer([&] { awaited = true; });
+        QElapsedTimer clock;
+        clock.start();
+        const TransportResult r = smtp.send("stopread@devries.nl", {Factory}, message,
+                                            [&](qint64 s, qint64) { sent = std::max(sent, s); });
+        QVERIFY2(sent < message.size() - 1, qPrintable(QString::number(sent))); // the stall came before the end
+        QVERIFY(!r.sent);
+        QCOMPARE(r.code, 28);
+        QVERIFY2(r.text.contains("geen antwoord binnen 1 seconden"), qPrintable(r.text));
+        QVERIFY(!awaited);
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    }
+
     // A server that takes DATA and then reads no more: the upload stalls and the send gives up at
     // the response limit, as it does when an answer does not come.
     void aServerThatStopsReadingEndsTheSend()
