@@ -121,6 +121,8 @@ class Handler:
                 whole = reply or "250 Message accepted"
                 server.transport.write(whole[:int(rule["split"])].encode("ascii"))
                 server.holding = False
+                # The slow server under test, not a wait for something to happen: nothing else
+                # moves on this hold, and a later rest only makes the case harder for the client.
                 await asyncio.sleep(float(rule.get("rest_delay", 0)))
                 reply = whole
         finally:

@@ -595,8 +595,10 @@ private slots:
     void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd()
     {
         QFETCH(int, method);
-        // "25" a second after the ".", 2 s before the limit; "0 Message accepted" 3 s past it.
-        server->splitFinalReply(1000, 2, 5000);
+        // "25" as soon as the "." is in, so that the answer has begun whatever the load; "0 Message
+        // accepted" 2 s after the limit. The rest's hold is this server's slowness, the fault itself:
+        // load only makes it later, so a session that gives up at the limit fails here every time.
+        server->splitFinalReply(0, 2, 5000);
         ShortTimeouts limits(30000, 30, 3);
         ScriptedDialogs boxes;
         QVMail mail;
