@@ -104,6 +104,13 @@ void addSmtpRoadRows()
     QTest::newRow("WinSock") << int(WinSock);
 }
 
+// The two SMTP roads and sendmail's.
+void addEveryRoadRows()
+{
+    addSmtpRoadRows();
+    QTest::newRow("Outlook") << int(Outlook);
+}
+
 // A send that must fail at a limit: one box, whose prompt starts with the words of the failure and
 // then `reason`, after at least `fromMs` and before `toMs`.
 void expectTimedFailure(QVMail &mail, ScriptedDialogs &boxes, const QString &reason, qint64 fromMs, qint64 toMs)
@@ -228,13 +235,7 @@ private slots:
 
     // The message as the server got it on each road, with a long company name outside ASCII and a
     // read receipt, passes a strict reader in every header line, and the name reads back whole.
-    void headersOnEveryRoadPassAStrictReader_data()
-    {
-        QTest::addColumn<int>("method");
-        QTest::newRow("Standaard") << int(Standaard);
-        QTest::newRow("WinSock") << int(WinSock);
-        QTest::newRow("Outlook") << int(Outlook);
-    }
+    void headersOnEveryRoadPassAStrictReader_data() { addEveryRoadRows(); }
     void headersOnEveryRoadPassAStrictReader()
     {
         QFETCH(int, method);
@@ -463,13 +464,7 @@ private slots:
 
     // An attachment given with the bytes its program wrote goes with those, whatever the file of
     // that name holds by the send (another program in the folder wrote it since); the file stays.
-    void keptBytesGoAsTheAttachment_data()
-    {
-        QTest::addColumn<int>("method");
-        QTest::newRow("Standaard") << int(Standaard);
-        QTest::newRow("WinSock") << int(WinSock);
-        QTest::newRow("Outlook") << int(Outlook);
-    }
+    void keptBytesGoAsTheAttachment_data() { addEveryRoadRows(); }
     void keptBytesGoAsTheAttachment()
     {
         QFETCH(int, method);
@@ -713,13 +708,7 @@ private slots:
     }
 
     // Blind copies reach the server as recipients of the envelope and nowhere in the message.
-    void blindCopiesInTheEnvelope_data()
-    {
-        QTest::addColumn<int>("method");
-        QTest::newRow("Standaard") << int(Standaard);
-        QTest::newRow("WinSock") << int(WinSock);
-        QTest::newRow("Outlook") << int(Outlook);
-    }
+    void blindCopiesInTheEnvelope_data() { addEveryRoadRows(); }
     void blindCopiesInTheEnvelope()
     {
         QFETCH(int, method);
