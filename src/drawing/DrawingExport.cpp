@@ -189,10 +189,10 @@ QString exportCompartmentLine(const CompartmentRecord &c, int number)
     return w.take();
 }
 
-QString drawingExportText(const ProjectState &state)
+QString drawingExportText(const ProjectDocument &document)
 {
-    const PersonalData &personal = state.Personal;
-    const int marks = state.marksInUse();
+    const PersonalData &personal = document.Personal;
+    const int marks = document.marksInUse();
     TextWriter w(1000 + qsizetype(marks) * 600);
     const QLatin1StringView sep(";");
     w << DrawingFileTag;
@@ -205,7 +205,7 @@ QString drawingExportText(const ProjectState &state)
     w.endLine();
 
     for (int i = 0; i < marks; ++i) {
-        const FrameRecord &m = state.FrameRecords[i];
+        const FrameRecord &m = document.FrameRecords[i];
         w << QLatin1StringView(":");
         w.field(m.Mark);
         w << sep << (m.ResistanceClass2 ? QLatin1StringView("1") : QLatin1StringView("0")) << sep;
@@ -263,21 +263,21 @@ QString drawingExportText(const ProjectState &state)
     return w.take();
 }
 
-QStringList drawingExportLines(const ProjectState &state)
+QStringList drawingExportLines(const ProjectDocument &document)
 {
     // No text of the file holds a line break of its own, so the line ends split it exactly.
-    QStringList lines = drawingExportText(state).split(QStringLiteral("\r\n"));
+    QStringList lines = drawingExportText(document).split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
 }
 
-Expected<QByteArray> ExportDrawings(ProjectState &state)
+Expected<QByteArray> ExportDrawings(ProjectDocument &document)
 {
     const QString name = dateStampedName(".TEK");
-    QByteArray bytes = toCp1252(drawingExportText(state));
+    QByteArray bytes = toCp1252(drawingExportText(document));
     if (const Expected<void> written = writeBytes(name, bytes); !written)
         return Unexpected("Het tekeningenbestand kan niet worden geschreven !\r\n\r\n" + QFileInfo(name).absoluteFilePath()
                           + "\r\n" + written.error());
-    state.ProjectFileName = name;
+    document.ProjectFileName = name;
     return bytes;
 }

@@ -25,13 +25,13 @@ QString exportCompartmentLine(const CompartmentRecord &c, int number);
 
 // The text of the file, every line ended by CR LF; its head is the personal fields the table marks
 // for it (PersonalData.h).
-QString drawingExportText(const ProjectState &state);
+QString drawingExportText(const ProjectDocument &document);
 // Every line of the file, without line ends.
-QStringList drawingExportLines(const ProjectState &state);
+QStringList drawingExportLines(const ProjectDocument &document);
 
 // Writes the file for the whole project into the current folder under a new date-stamped name,
 // replacing one of that name, and leaves that bare name in ProjectFileName; the bytes it wrote (what
 // goes to the factory: another program may write the same name in the same minute). Not written:
 // the message for the user (the file and why); nothing may be sent then, and ProjectFileName and any
 // older file of that name are left as they were.
-Expected<QByteArray> ExportDrawings(ProjectState &state);
+Expected<QByteArray> ExportDrawings(ProjectDocument &document);

@@ -1,7 +1,6 @@
 #include "QuotationMail.h"
 
 #include "QVMail.h"
-#include "model/ProjectState.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
@@ -16,17 +15,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QuotationMail QuotationMail::compose(const ProjectState &state, const QString &attachment, const QByteArray &bytes)
+QuotationMail QuotationMail::compose(const PersonalData &personal, MailMethodKind method, const QString &factoryAddress,
+                                     const QString &attachment, const QByteArray &bytes)
 {
-    const PersonalData &personal = state.Personal;
     QuotationMail m;
     // WinSock and Outlook have paths of their own; any other method sends as "Standaard".
-    m.UseWinsock = state.MailMethod == MailMethodKind::WinSock;
-    m.UseOutlook = state.MailMethod == MailMethodKind::Outlook;
+    m.UseWinsock = method == MailMethodKind::WinSock;
+    m.UseOutlook = method == MailMethodKind::Outlook;
     m.From = personal.Company;
     m.EMailAddress = personal.EMail;
     m.Host = personal.MailServer;
-    m.RecipAddress = state.FactoryEMail;
+    m.RecipAddress = factoryAddress;
     m.Subject = QStringLiteral("Offerte aanvraag");
     m.NoteText = body(personal);
     m.Attachment = attachment;

@@ -11,7 +11,6 @@
 #include <optional>
 
 class QVMail;
-struct ProjectState;
 
 struct QuotationMail {
     bool UseWinsock = false;
@@ -19,9 +18,10 @@ struct QuotationMail {
     QString From, EMailAddress, Host, RecipAddress, Subject, NoteText, Attachment;
     QByteArray AttachmentBytes; // what was written to the file Attachment names, sent as it
 
-    // From the project's personal data and mail method, to the factory's address, with the drawing
-    // file of that name and these bytes.
-    static QuotationMail compose(const ProjectState &state, const QString &attachment, const QByteArray &bytes);
+    // From the project's personal data and the chosen mail method, to the factory's address, with the
+    // drawing file of that name and these bytes.
+    static QuotationMail compose(const PersonalData &personal, MailMethodKind method, const QString &factoryAddress,
+                                 const QString &attachment, const QByteArray &bytes);
     // The ten body lines, joined by CR LF, no line end after the last.
     static QString body(const PersonalData &personal);
     // Flags, NewMessage, the properties in their order, the attachment; Send is the caller's.

@@ -14,23 +14,24 @@ QuotationSend::QuotationSend(QObject *parent) : QObject(parent)
     connect(&mail_, &QVMail::awaitingAnswer, this, &QuotationSend::awaitingAnswer);
 }
 
-bool QuotationSend::run(ProjectState &state)
+bool QuotationSend::run(ProjectDocument &document, MailMethodKind method, const QString &factoryAddress)
 {
     // The log keeps every attempt, also one that stopped at its drawing file.
-    const Expected<QByteArray> drawing = ExportDrawings(state);
+    const Expected<QByteArray> drawing = ExportDrawings(document);
     if (!drawing) {
         MsgBox(drawing.error(), MsgStyle::Critical, ErrorTitle);
-        log(state, "Mislukt");
+        log(document, factoryAddress, "Mislukt");
         return false;
     }
     // The bytes this program wrote go, not what the file holds by the send: another program in
     // this folder writes the same name when it sends in the same minute.
-    QuotationMail::compose(state, state.ProjectFileName, *drawing).applyTo(mail_);
+    QuotationMail::compose(document.Personal, method, factoryAddress, document.ProjectFileName, *drawing)
+        .applyTo(mail_);
     const bool sent = mail_.Send();
     // Every attempt is in the log before the user hears of it: a program ended while its box is
     // open (the session's end) would otherwise leave a delivered request out, to be sent twice.
     if (sent) emit progress(100);
-    log(state, sent ? "Verzonden" : "Mislukt");
+    log(document, factoryAddress, sent ? "Verzonden" : "Mislukt");
     tellSendFaults(mail_.faults());
     if (sent) {
         MsgBox("De tekeningen zijn verzonden naar de timmerfabriek", MsgStyle::Information, "Zandrel tofmaar");
@@ -40,9 +41,9 @@ bool QuotationSend::run(ProjectState &state)
     return sent;
 }
 
-void QuotationSend::log(const ProjectState &state, const QString &status)
+void QuotationSend::log(const ProjectDocument &document, const QString &factoryAddress, const QString &status)
 {
-    const MailLogRecord record{state.MarkCount, state.FactoryEMail, Now(), status};
+    const MailLogRecord record{document.MarkCount, factoryAddress, Now(), status};
     if (const Expected<void> written = WriteMailLog(record); !written)
         MsgBox("Het logbestand " + MailLogName + " kan niet worden bijgewerkt !\r\n\r\n" + written.error(),
                MsgStyle::Exclamation, ErrorTitle);

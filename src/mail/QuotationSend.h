@@ -4,10 +4,11 @@
 // told to the user; and "Log wissen" of the mail-log overview. No widgets: the boxes go through the
 // platform's dialogs, and the bar that shows the progress is the window's.
 #include "QVMail.h"
+#include "model/PersonalData.h"
 
 #include <QObject>
 
-struct ProjectState;
+struct ProjectDocument;
 
 class QuotationSend : public QObject {
     Q_OBJECT
@@ -17,7 +18,8 @@ public:
     // Writes the drawing file, sends it with the request to the factory's address, logs the attempt
     // and then tells the user how it went; every box is shown before it returns. Nothing goes out
     // without its drawing file, and that attempt is logged too. True when the server took the request.
-    bool run(ProjectState &state);
+    // The drawing file's name is left in the document's ProjectFileName.
+    bool run(ProjectDocument &document, MailMethodKind method, const QString &factoryAddress);
 
     // "Log wissen": deletes "EMail.log". False when it is still there: the user has been told.
     static bool clearLog();
@@ -30,7 +32,7 @@ signals:
     void awaitingAnswer();
 
 private:
-    void log(const ProjectState &state, const QString &status);
+    void log(const ProjectDocument &document, const QString &factoryAddress, const QString &status);
 
     QVMail mail_;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 // The main screen's rule for a frame's width and height: at least twice the factory's frame thickness.
-bool frameSizeAllowed(const ProjectState &state, int value) { return value >= 2 * state.DefaultFrameThickness; }
+bool frameSizeAllowed(const CatalogueDefaults &defaults, int value) { return value >= 2 * defaults.DefaultFrameThickness; }
 }
 
 int16 FirstEmptyCompartment(const ProjectState &state)
@@ -53,9 +53,9 @@ Refusal checkSend(const ProjectState &state)
     return {};
 }
 
-Refusal checkFrameSize(const ProjectState &state, FrameSize size, int value)
+Refusal checkFrameSize(const CatalogueDefaults &defaults, FrameSize size, int value)
 {
-    if (frameSizeAllowed(state, value)) return {};
+    if (frameSizeAllowed(defaults, value)) return {};
     return Refusal(size == FrameSize::Width ? "Ongeldige breedte opgegeven !" : "Ongeldige hoogte opgegeven !");
 }
 

@@ -19,7 +19,7 @@ Refusal checkSend(const ProjectState &state);
 // The main screen's width or height as the user leaves the field: at least twice the factory's
 // frame thickness.
 enum class FrameSize { Width, Height };
-Refusal checkFrameSize(const ProjectState &state, FrameSize size, int value);
+Refusal checkFrameSize(const CatalogueDefaults &defaults, FrameSize size, int value);
 
 // A shape needs a width and a height: neither may be 0. The first that is is refused, and `size`
 // names its field, where the user is put back.

@@ -46,16 +46,16 @@ Refusal CheckClearSizes(QList<int> &values, int maximum)
     return {};
 }
 
-ClearSizeSet projectClearSizes(const ShapeWindowScratch &scratch)
+ClearSizeSet projectClearSizes(const ProjectDocument &document)
 {
-    return ClearSizeSet{scratch.ClearHeightsLeft, scratch.ClearWidths, scratch.ClearHeightsRight,
-                        scratch.ClearHeightsMiddle};
+    return ClearSizeSet{document.ClearHeightsLeft, document.ClearWidths, document.ClearHeightsRight,
+                        document.ClearHeightsMiddle};
 }
 
-void setProjectClearSizes(ShapeWindowScratch &scratch, const ClearSizeSet &sizes)
+void setProjectClearSizes(ProjectDocument &document, const ClearSizeSet &sizes)
 {
-    scratch.ClearHeightsLeft = sizes.L;
-    scratch.ClearWidths = sizes.B;
-    scratch.ClearHeightsRight = sizes.R;
-    scratch.ClearHeightsMiddle = sizes.M;
+    document.ClearHeightsLeft = sizes.L;
+    document.ClearWidths = sizes.B;
+    document.ClearHeightsRight = sizes.R;
+    document.ClearHeightsMiddle = sizes.M;
 }

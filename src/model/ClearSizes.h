@@ -19,5 +19,5 @@ QString clearSizeSumMessage(int sum, int maximum);
 QString clearSizeNoRoomMessage(int maximum);
 
 // The project-wide clear-size arrays as one set, and back.
-ClearSizeSet projectClearSizes(const ShapeWindowScratch &scratch);
-void setProjectClearSizes(ShapeWindowScratch &scratch, const ClearSizeSet &sizes);
+ClearSizeSet projectClearSizes(const ProjectDocument &document);
+void setProjectClearSizes(ProjectDocument &document, const ClearSizeSet &sizes);

@@ -14,12 +14,12 @@ QList<GridColumn> markGridColumns()
     };
 }
 
-QList<QStringList> markGridRows(const ProjectState &state)
+QList<QStringList> markGridRows(const ProjectDocument &document)
 {
     QList<QStringList> rows;
-    const int count = state.marksInUse();
+    const int count = document.marksInUse();
     for (int j = 0; j < count; ++j) {
-        const FrameRecord &m = state.FrameRecords[j];
+        const FrameRecord &m = document.FrameRecords[j];
         rows << QStringList{m.Mark, m.Description, QString::number(m.Width), QString::number(m.Height),
                             QString::number(m.CountDrawn), QString::number(m.CountMirrored)};
     }

@@ -5,6 +5,6 @@
 
 // Mark, description, width, height, count drawn, count mirrored.
 QList<GridColumn> markGridColumns();
-QList<QStringList> markGridRows(const ProjectState &state);
+QList<QStringList> markGridRows(const ProjectDocument &document);
 // The last row whose label equals the current mark's (case-sensitive); 0 when none does.
 int markGridSelectedRow(const ProjectState &state);

@@ -10,14 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool SaveProject(ProjectState &state, bool saveAs)
+bool SaveProject(ProjectDocument &document, bool saveAs)
 {
-    if (state.MarkCount <= 0 || state.FrameRecords.isEmpty()) {
+    if (document.MarkCount <= 0 || document.FrameRecords.isEmpty()) {
         MsgBox("Er zijn geen kozijntekeningen om op te slaan !", MsgStyle::Exclamation, ErrorTitle);
         return false;
     }
     // Refused before anything is asked or written: a file the reader would refuse is no save.
-    if (const Refusal refusal = projectSaveProblem(state); refusal.refused()) {
+    if (const Refusal refusal = projectSaveProblem(document); refusal.refused()) {
         MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + refusal.message(), MsgStyle::Critical, ErrorTitle);
         return false;
     }
@@ -27,20 +27,20 @@ bool SaveProject(ProjectState &state, bool saveAs)
         request.initialDir = QDir::currentPath();
         request.defaultSuffix = "tof";
         // A name typed without an extension would be hidden by the open dialog's filter.
-        state.ProjectFileName = withDefaultSuffix(dialogs().saveFile(request), request.defaultSuffix);
-        if (state.ProjectFileName.isEmpty()) return false;
+        document.ProjectFileName = withDefaultSuffix(dialogs().saveFile(request), request.defaultSuffix);
+        if (document.ProjectFileName.isEmpty()) return false;
     } else {
-        state.ProjectFileName = dateStampedName(".TOF");
+        document.ProjectFileName = dateStampedName(".TOF");
     }
-    const QString fullPath = QFileInfo(state.ProjectFileName).absoluteFilePath();
-    if (const Expected<void> written = writeBytes(state.ProjectFileName, projectFileBytes(state)); !written) {
+    const QString fullPath = QFileInfo(document.ProjectFileName).absoluteFilePath();
+    if (const Expected<void> written = writeBytes(document.ProjectFileName, projectFileBytes(document)); !written) {
         MsgBox("De tekeningen zijn niet opgeslagen !\r\n\r\n" + fullPath + "\r\n\r\n" + written.error(), MsgStyle::Critical,
                ErrorTitle);
         return false;
     }
     MsgBox("De tekeningen zijn opgeslagen !\r\n\r\n" + fullPath, MsgStyle::Information, "Info");
-    state.SavedFrameRecords = state.FrameRecords.mid(0, state.MarkCount);
-    state.ProjectDirty = false;
+    document.SavedFrameRecords = document.FrameRecords.mid(0, document.MarkCount);
+    document.ProjectDirty = false;
     return true;
 }
 
@@ -51,11 +51,11 @@ bool LoadProject(ProjectState &state)
         MsgBox(read.error(), MsgStyle::Critical, ErrorTitle);
         return false;
     }
-    takeProjectFile(state, std::move(*read));
+    takeProjectFile(state, state, std::move(*read));
     return true;
 }
 
-bool askToSaveChanges(ProjectState &s)
+bool askToSaveChanges(ProjectDocument &s)
 {
     if (s.marksInUse() == 0) return true;
     if (!s.ProjectDirty) s.ProjectDirty = ProjectChanged(s);

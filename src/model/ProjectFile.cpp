@@ -357,15 +357,15 @@ Expected<ProjectFileContents> readProjectFile(const QString &path)
     return parseProjectFile(bytes);
 }
 
-void takeProjectFile(ProjectState &state, ProjectFileContents project)
+void takeProjectFile(ProjectDocument &document, MarkOnScreen &onScreen, ProjectFileContents project)
 {
-    state.Personal = std::move(project.personal);
-    state.FrameRecords = std::move(project.marks);
-    state.MarkCount = int16(state.FrameRecords.size());
-    state.CurrentMarkIndex = int16(state.MarkCount - 1);
-    setProjectClearSizes(state, project.clearSizes);
-    state.SavedFrameRecords = state.FrameRecords;
-    state.ProjectDirty = false;
+    document.Personal = std::move(project.personal);
+    document.FrameRecords = std::move(project.marks);
+    document.MarkCount = int16(document.FrameRecords.size());
+    onScreen.CurrentMarkIndex = int16(document.MarkCount - 1);
+    setProjectClearSizes(document, project.clearSizes);
+    document.SavedFrameRecords = document.FrameRecords;
+    document.ProjectDirty = false;
 }
 
 namespace {
@@ -419,16 +419,16 @@ Refusal projectSaveProblem(const ProjectDocument &document)
     return {};
 }
 
-QByteArray projectFileBytes(const ProjectState &state)
+QByteArray projectFileBytes(const ProjectDocument &document)
 {
     LineWriter w;
-    const ClearSizeSet sharedSizes = projectClearSizes(state);
+    const ClearSizeSet sharedSizes = projectClearSizes(document);
     Writing io{w, sharedSizes};
     w.text(ProjectMagic);
-    personalRecord(io, state.Personal);
+    personalRecord(io, document.Personal);
     // Only the marks in use: the list may hold a spare record beyond them.
-    const int count = state.marksInUse();
+    const int count = document.marksInUse();
     w.number(count - 1);
-    for (int i = 0; i < count; ++i) markRecord(io, state.FrameRecords[i]);
+    for (int i = 0; i < count; ++i) markRecord(io, document.FrameRecords[i]);
     return w.bytes();
 }

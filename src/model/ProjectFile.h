@@ -23,7 +23,7 @@ constexpr int ProjectFileLimit = 32767;
 Refusal projectSaveProblem(const ProjectDocument &document);
 
 // The whole file as it would be written, with its own file name left to the caller.
-QByteArray projectFileBytes(const ProjectState &state);
+QByteArray projectFileBytes(const ProjectDocument &document);
 
 // A project as its file holds it: the personal fields, the marks, and the project-wide clear sizes
 // (the last mark's).
@@ -42,9 +42,10 @@ Expected<ProjectFileContents> parseProjectFile(const QByteArray &bytes);
 // reads on.
 Expected<ProjectFileContents> readProjectFile(const QString &path);
 
-// The project takes a file's contents: the personal data and the marks, the last mark current,
-// the snapshot taken and nothing to save. The mail method stays.
-void takeProjectFile(ProjectState &state, ProjectFileContents contents);
+// The document takes a file's contents: the personal data, the marks and the project-wide clear
+// sizes, the snapshot taken and nothing to save; the last mark goes on screen. The file holds no
+// mark on screen, and nothing of the other parts (the mail method stays).
+void takeProjectFile(ProjectDocument &document, MarkOnScreen &onScreen, ProjectFileContents contents);
 
 // The date-stamped name of a plain save: "YYMMDD-HHMM" + extension.
 QString dateStampedName(const QString &extension);

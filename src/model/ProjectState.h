@@ -1,31 +1,45 @@
 #pragma once
 // The one project the program holds. Its members keep the names the program has always used and
-// stand in parts that say what they are: the document a save writes, the catalogue's defaults, the
-// shape window's scratch, the windows' bookkeeping and the mark on screen. A function that needs one
-// part takes that part; `Project().Member` reaches every member. The running program owns one; a
-// test makes a fresh one.
+// stand in parts that say what they are: the document (what the project file holds), the personal
+// settings PersGeg.Txt keeps beside the personal fields, the catalogue's defaults, the shape window's
+// scratch, the windows' bookkeeping and the mark on screen. A function that needs one part takes that
+// part; `Project().Member` reaches every member. The running program owns one; a test makes a fresh one.
 #include "PersonalData.h"
 #include "Records.h"
 
 #include <algorithm>
 #include <array>
 
-// The document: the marks and their snapshot, the personal data and mail method, and the file.
+// The document: what the project file holds (the personal fields, the marks and the project-wide
+// clear sizes), with the bookkeeping of that file (its name, the snapshot of its last load or save).
 struct ProjectDocument {
     QList<FrameRecord> FrameRecords;
     QList<FrameRecord> SavedFrameRecords; // the snapshot of the last load or save
     int16 MarkCount = 0;
     bool ProjectDirty = false;
 
-    // The user's own and mail data, and the chosen mail method.
-    // The main screen shows and edits them; saving, the export and the mail read them here.
+    // The user's own and mail data. The main screen shows and edits them; saving, the export and the
+    // mail read them here.
     PersonalData Personal;
-    MailMethodKind MailMethod = MailMethodKind::Standard;
+
+    // The clear sizes last accepted or loaded, one set for every mark that has none of its own, which
+    // the project file writes for such a mark and takes from the last mark it reads (the rows L, B, R
+    // and M of a ClearSizeSet under the names the project has always given them).
+    decltype(ClearSizeSet::L) ClearHeightsLeft{};
+    decltype(ClearSizeSet::B) ClearWidths{};
+    decltype(ClearSizeSet::R) ClearHeightsRight{};
+    decltype(ClearSizeSet::M) ClearHeightsMiddle{};
 
     QString ProjectFileName;
 
     // MarkCount, bounded by what the list really holds.
     int marksInUse() const { return MarkCount <= 0 ? 0 : int(std::min<qsizetype>(MarkCount, FrameRecords.size())); }
+};
+
+// What PersGeg.Txt keeps beside the personal fields and the project file does not: the chosen mail
+// method, which the mail reads.
+struct PersonalSettings {
+    MailMethodKind MailMethod = MailMethodKind::Standard;
 };
 
 // What Basis.TXT gives, read once at the start: a new mark's defaults and the factory's data.
@@ -41,18 +55,12 @@ struct CatalogueDefaults {
     QString FactoryPhone;
 };
 
-// What the shape window keeps between its openings: the pending rebuild, the room of each input row,
-// and the clear sizes last accepted or loaded, one set for every mark that has none of its own (the
-// rows L, B, R and M of a ClearSizeSet under the names the project has always given them, which the
-// project file stores).
+// What the shape window keeps between its openings: the pending rebuild and the room of each input
+// row (the project-wide clear sizes are the document's).
 struct ShapeWindowScratch {
     bool NewShapePending = false;
     bool ShapeChanged = false;
 
-    decltype(ClearSizeSet::L) ClearHeightsLeft{};
-    decltype(ClearSizeSet::B) ClearWidths{};
-    decltype(ClearSizeSet::R) ClearHeightsRight{};
-    decltype(ClearSizeSet::M) ClearHeightsMiddle{};
     std::array<int16, ClearSizeSet::RowCount> ClearSizeMax{}; // by row: ClearSizeRow::L, B, R, M
 };
 
@@ -68,7 +76,8 @@ struct MarkOnScreen {
     int16 CurrentMarkIndex = 0;
 };
 
-struct ProjectState : ProjectDocument, CatalogueDefaults, ShapeWindowScratch, WindowBookkeeping, MarkOnScreen {
+struct ProjectState : ProjectDocument, PersonalSettings, CatalogueDefaults, ShapeWindowScratch, WindowBookkeeping,
+                      MarkOnScreen {
     // The mark on screen; nullptr when there is none (no marks, or an index out of range).
     FrameRecord *currentMark();
     const FrameRecord *currentMark() const;

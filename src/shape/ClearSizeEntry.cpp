@@ -17,9 +17,9 @@ bool settleShapeFlags(ProjectState &state)
     return !state.NewShapePending;
 }
 
-ClearSizeSet storedClearSizes(const ProjectState &state, const FrameRecord &mark)
+ClearSizeSet storedClearSizes(const ProjectDocument &document, const FrameRecord &mark)
 {
-    return mark.ClearSizes ? *mark.ClearSizes : projectClearSizes(state);
+    return mark.ClearSizes ? *mark.ClearSizes : projectClearSizes(document);
 }
 
 void applyShapeLayout(ProjectState &state)

@@ -14,7 +14,7 @@
 bool settleShapeFlags(ProjectState &state);
 
 // The clear sizes the window loads for a mark: its own, or the project-wide ones where it has none.
-ClearSizeSet storedClearSizes(const ProjectState &state, const FrameRecord &mark);
+ClearSizeSet storedClearSizes(const ProjectDocument &document, const FrameRecord &mark);
 
 // The layout's part in the project for the current mark's code: ClearSizeMax, and a new shape's
 // UpperSectionHeight (0, or 1 for the codes with an upper section).

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ProjectState p;
     openProject(p);
-    takeProjectFile(p, std::move(*read));
+    takeProjectFile(p, p, std::move(*read));
     if (p.MarkCount < 1 || p.MarkCount != p.FrameRecords.size() || p.CurrentMarkIndex != p.MarkCount - 1)
         fail("counts out of step with the records");
     if (p.ProjectDirty || p.SavedFrameRecords != p.FrameRecords) fail("a loaded project has changes to save");
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Expected<ProjectFileContents> again = parseProjectFile(saved);
     if (!again) fail("a saved file does not load");
     ProjectState reloaded;
-    takeProjectFile(reloaded, std::move(*again));
+    takeProjectFile(reloaded, reloaded, std::move(*again));
     if (!(observe(reloaded) == observe(p))) fail("a saved file loads other records");
     if (projectFileBytes(reloaded) != saved) fail("a saved file saves other bytes");
     return 0;

@@ -89,7 +89,8 @@ private slots:
             const QString value = QString("<%1>").arg(f.label);
             p->Personal = PersonalData();
             p->Personal.*f.member = value;
-            const QuotationMail m = QuotationMail::compose(p.state(), Drawing, QByteArray());
+            const QuotationMail m =
+                QuotationMail::compose(p->Personal, p->MailMethod, p->FactoryEMail, Drawing, QByteArray());
             const QString request = QStringList{m.From, m.EMailAddress, m.Host, m.RecipAddress, m.Subject, m.NoteText,
                                                 m.Attachment}
                                         .join('\n');
@@ -123,7 +124,7 @@ private slots:
         QuotationSend send;
         Moments at(boxes, send, folder);
 
-        QVERIFY(send.run(p.state()));
+        QVERIFY(send.run(p.state(), p->MailMethod, p->FactoryEMail));
         VERIFY_DIALOGS(boxes);
         QCOMPARE(boxes.shown[0].style, int(MsgStyle::Information));
         QCOMPARE(at.logAtBox, QList<QByteArray>{logLine("Verzonden")});
@@ -178,7 +179,7 @@ private slots:
         QuotationSend send;
         Moments at(boxes, send, folder);
 
-        QVERIFY(!send.run(p.state()));
+        QVERIFY(!send.run(p.state(), p->MailMethod, p->FactoryEMail));
         VERIFY_DIALOGS(boxes);
         QVERIFY2(boxes.shown[0].prompt.startsWith(fault), qPrintable(boxes.shown[0].prompt));
         QCOMPARE(boxes.shown[0].style, int(MsgStyle::Exclamation));
@@ -235,7 +236,7 @@ private slots:
         QuotationSend send;
         Moments at(boxes, send, folder);
 
-        QCOMPARE(send.run(p.state()), sent);
+        QCOMPARE(send.run(p.state(), p->MailMethod, p->FactoryEMail), sent);
         VERIFY_DIALOGS(boxes);
         QCOMPARE(folder.read("EMail.log"), logLine(sent ? "Verzonden" : "Mislukt"));
         QCOMPARE(at.progress.contains(100), sent);
@@ -268,7 +269,7 @@ private slots:
         QuotationSend send;
         Moments at(boxes, send, folder);
 
-        QVERIFY(!send.run(p.state()));
+        QVERIFY(!send.run(p.state(), p->MailMethod, p->FactoryEMail));
         VERIFY_DIALOGS(boxes);
         QCOMPARE(boxes.shown.size(), 1);
         const QString start = "Het tekeningenbestand kan niet worden geschreven !\r\n\r\n"
@@ -353,7 +354,7 @@ private slots:
             ScriptedDialogs boxes;
             boxes.answer(MsgAnswer::OK, Sent, "Zandrel tofmaar");
             QuotationSend send;
-            QVERIFY(send.run(p.state()));
+            QVERIFY(send.run(p.state(), p->MailMethod, p->FactoryEMail));
             VERIFY_DIALOGS(boxes);
         }
         other.closeWriteChannel();

@@ -112,7 +112,8 @@ void EMail::Form_Activate()
         // The send keeps the events running: the window paints and its bar moves meanwhile.
         SendingGuard guard(this);
         sending_ = true;
-        send_->run(Project());
+        ProjectState &project = Project();
+        send_->run(project, project.MailMethod, project.FactoryEMail);
         sending_ = false;
     }
     unload();
