@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -114,15 +115,30 @@ Expected<QStringList> readTextLines(const QString &path)
     return lines;
 }
 
-// Weak: a test program links its own disk in their place (WriteDisk.h).
-[[gnu::weak]] qint64 writeToDisk(int fd, const char *data, qint64 size) { return ::write(fd, data, size_t(size)); }
-[[gnu::weak]] int syncToDisk(const QString &, int fd) { return ::fsync(fd); }
+namespace {
+class RealDisk final : public WriteDisk {
+public:
+    qint64 write(int fd, const char *data, qint64 size) override { return ::write(fd, data, size_t(size)); }
+    int sync(const QString &, int fd) override { return ::fsync(fd); }
+};
+RealDisk realDisk;
+// Atomic: setup's installation writes from a thread of its own.
+std::atomic<WriteDisk *> installedDisk = nullptr;
+}
+
+WriteDisk *setWriteDisk(WriteDisk *disk) { return installedDisk.exchange(disk); }
+
+WriteDisk &writeDisk()
+{
+    WriteDisk *disk = installedDisk.load();
+    return disk ? *disk : realDisk;
+}
 
 namespace {
 bool writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
-        const qint64 n = writeToDisk(fd, data, size);
+        const qint64 n = writeDisk().write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -294,7 +310,7 @@ int writeStagedIn(const HeldFolder &folder, const QString &name, const std::func
         if (!done && !sinkFailed) code = ECANCELED;
     }
     if (done) {
-        done = syncToDisk(fullPath, fd) == 0;
+        done = writeDisk().sync(fullPath, fd) == 0;
         if (!done) code = errno;
     }
     if (::close(fd) != 0 && done) {

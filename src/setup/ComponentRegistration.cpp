@@ -14,11 +14,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char **environ;
 
 namespace {
 int waitMs = 10000;
+QString chosenProgram;
 
 const char *const CallArgument = "--zantof-register";
 
@@ -67,9 +69,10 @@ int setRegistrationWait(int milliseconds)
     return previous;
 }
 
-// /proc/self/exe is this program even when its file has been moved or replaced meanwhile. Weak: a
-// test program links its own (ComponentRegistration.h).
-[[gnu::weak]] QString registrationProgram() { return QStringLiteral("/proc/self/exe"); }
+QString setRegistrationProgram(const QString &program) { return std::exchange(chosenProgram, program); }
+
+// /proc/self/exe is this program even when its file has been moved or replaced meanwhile.
+QString registrationProgram() { return chosenProgram.isEmpty() ? QStringLiteral("/proc/self/exe") : chosenProgram; }
 
 bool isRegistrationCall(int argc, char *argv[])
 {

@@ -12,8 +12,9 @@
 int setRegistrationWait(int milliseconds);
 
 // The program that loads the component and calls its entry: the running program itself, whose main
-// hands the call to runRegistrationCall. A weak definition, so that a test program, whose own main
-// cannot serve the call, can link one that names setup (tests/doubles).
+// hands the call to runRegistrationCall. A test program, whose own main cannot serve the call, names
+// setup instead; "" restores the running program. Returns the previous one.
+QString setRegistrationProgram(const QString &program);
 QString registrationProgram();
 
 // Whether the command line is a registration call: `<program> --zantof-register <component> register|unregister`.

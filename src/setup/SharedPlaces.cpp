@@ -15,8 +15,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+std::function<void()> heldHook;
+
 QString notHeld(const QString &folder, int code)
 {
     return "De map van de gedeelde onderdelen kan niet worden vergrendeld: " + folder + ". "
@@ -24,8 +27,7 @@ QString notHeld(const QString &folder, int code)
 }
 }
 
-// Weak: a test program links its own (SharedPlaces.h).
-[[gnu::weak]] void sharedPlacesHeld() {}
+std::function<void()> setSharedPlacesHeldHook(std::function<void()> hook) { return std::exchange(heldHook, std::move(hook)); }
 
 // The lock is a flock on the components folder itself, opened as a folder and never through a link:
 // there is no lock file that could be a link, a FIFO or unreadable, and nothing stays behind. It is
@@ -60,7 +62,7 @@ Expected<void> SharedPlacesLock::acquire(bool make, QStringList *made)
         if (::fstat(fd, &held) == 0 && ::lstat(native.constData(), &now) == 0 && held.st_dev == now.st_dev
             && held.st_ino == now.st_ino) {
             fd_ = fd;
-            sharedPlacesHeld();
+            if (heldHook) heldHook();
             return {};
         }
         ::close(fd);

@@ -6,6 +6,7 @@
 #include "platform/Expected.h"
 
 #include <QString>
+#include <functional>
 
 class SharedPlacesLock {
 public:
@@ -27,10 +28,9 @@ private:
     int fd_ = -1;
 };
 
-// Called each time a SharedPlacesLock has been taken, before its holder changes anything. The
-// program's does nothing; it is a weak definition, so that a test program can link its own
-// (tests/doubles) and hold a run there.
-void sharedPlacesHeld();
+// Called each time a SharedPlacesLock has been taken, before its holder changes anything: a test holds
+// a run there. The program sets none. Installs and returns the previous one (nullptr: none).
+std::function<void()> setSharedPlacesHeldHook(std::function<void()> hook);
 
 // The program folder of the installation whose menu entry (the program's or the uninstaller's)
 // stands in `menuFolder` and starts a program in another folder than `folder`, where that folder

@@ -26,6 +26,7 @@
 #include <unistd.h>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 // A link in place of something of the installation: the link is named, and it and what lies
@@ -388,8 +389,14 @@ bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &conf
     return any && all;
 }
 
-// Weak: a test program links its own (Uninstall.h).
-[[gnu::weak]] void uninstallBeforeLock() {}
+namespace {
+std::function<void()> beforeLockHook;
+}
+
+std::function<void()> setUninstallBeforeLockHook(std::function<void()> hook)
+{
+    return std::exchange(beforeLockHook, std::move(hook));
+}
 
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress,
                            const RemovalQuestion &removeMenuFolderQuestion)
@@ -409,7 +416,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
     for (const auto &[path, isFolder] : QList<QPair<QString, bool>>{
              {QFileInfo(registryFile()).path(), true}, {registryFile(), false}, {GetSystemDir(), true}, {componentUsersFile(), false}})
         if (const PlaceRefusal place = notOwnPlace(path, isFolder, true); place.refused()) return refused(place);
-    uninstallBeforeLock();
+    if (beforeLockHook) beforeLockHook();
     FolderLock lock;
     if (const Refusal locked = lockForWriting(lock, app); locked.refused()) return refused(locked);
     // Another run may have finished while the user was asked.

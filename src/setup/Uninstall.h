@@ -58,7 +58,6 @@ struct UninstallOutcome {
 UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progress = {},
                            const RemovalQuestion &removeMenuFolder = {});
 
-// Called as Uninstall is about to take the folder's lock, once it has found an installation there.
-// The program's does nothing; it is a weak definition, so that a test program can link its own
-// (tests/doubles).
-void uninstallBeforeLock();
+// Called as Uninstall is about to take the folder's lock, once it has found an installation there: a
+// test acts in that moment. The program sets none. Installs and returns the previous one (nullptr: none).
+std::function<void()> setUninstallBeforeLockHook(std::function<void()> hook);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 #include <zip.h>
 
 namespace {
@@ -205,13 +206,16 @@ void UnpackControl::stop()
     changed_.notify_all();
 }
 
-// Weak: a test program links its own (Unpack.h).
-[[gnu::weak]] void unpackHeld() {}
+namespace {
+std::function<void()> heldHook;
+}
+
+std::function<void()> setUnpackHeldHook(std::function<void()> hook) { return std::exchange(heldHook, std::move(hook)); }
 
 bool UnpackControl::stopRequested()
 {
     std::unique_lock lock(mutex_);
-    if (paused_ && !stopped_) unpackHeld();
+    if (paused_ && !stopped_ && heldHook) heldHook();
     changed_.wait(lock, [this] { return !paused_ || stopped_; });
     return stopped_;
 }

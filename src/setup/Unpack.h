@@ -87,7 +87,6 @@ UnpackOutcome unpackArchive(const QString &archive, const HeldFolder &target, co
 // ("het onderdeel "ICO/x.ico" kan niet worden gelezen").
 QString unpackProblemText(const UnpackOutcome &outcome);
 
-// Called on the unpack's thread each time a pause holds it, before it waits. The program's does
-// nothing; it is a weak definition, so that a test program can link its own to learn of the hold
-// (tests/doubles).
-void unpackHeld();
+// Called on the unpack's thread each time a pause holds it, before it waits: a test learns of the hold
+// there. The program sets none. Installs and returns the previous one (nullptr: none).
+std::function<void()> setUnpackHeldHook(std::function<void()> hook);

@@ -5,7 +5,6 @@
 #include "SetupSandbox.h"
 #include "TestSupport.h"
 #include "setup/ComponentRegistration.h"
-#include "setup/RegistrationProgram.h"
 #include "setup/wizard/SetupFrm.h"
 #include "platform/widgets/QtDialogs.h"
 

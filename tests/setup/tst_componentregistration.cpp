@@ -1,6 +1,5 @@
 #include "SetupSandbox.h"
 #include "setup/ComponentRegistration.h"
-#include "setup/RegistrationProgram.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -6,12 +6,11 @@
 #include "setup/Installation.h"
 #include "setup/Installed.h"
 #include "setup/ComponentRegistration.h"
-#include "setup/RegistrationProgram.h"
 #include "setup/RegistryStore.h"
 #include "setup/FolderPaths.h"
 #include "setup/SetupFiles.h"
 #include "setup/SystemInfo.h"
-#include "setup/UnpackHold.h"
+#include "setup/Unpack.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

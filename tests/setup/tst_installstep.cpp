@@ -7,7 +7,7 @@
 #include "setup/Installed.h"
 #include "setup/RegistryStore.h"
 #include "setup/SetupFiles.h"
-#include "setup/UnpackHold.h"
+#include "setup/Unpack.h"
 #include "platform/StopSignals.h"
 
 #include "platform/widgets/DutchInterface.h"

@@ -8,7 +8,6 @@
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/Uninstall.h"
-#include "setup/UninstallLock.h"
 #include "setup/SetupFiles.h"
 #include "setup/uninst/RemovalWindow.h"
 #include "platform/widgets/DutchInterface.h"
@@ -852,7 +851,7 @@ private slots:
     {
         InstalledFolder i;
         bool otherRan = false, once = false;
-        setBeforeLockHook([&] {
+        setUninstallBeforeLockHook([&] {
             if (std::exchange(once, true)) return; // the other run's own look
             otherRan = Uninstall(i.app).result == UninstallOutcome::Result::Removed;
         });
@@ -860,7 +859,7 @@ private slots:
         d.answer(MsgAnswer::Yes, confirm(i.app), Title);
         d.answer(MsgAnswer::OK, notDone(i.app) + i.app + " (geen programmamap van Zandrel Tofmaar)", Title);
         Uninst::Main(i.app);
-        setBeforeLockHook(nullptr);
+        setUninstallBeforeLockHook(nullptr);
         QVERIFY(otherRan);
         VERIFY_DIALOGS(d);
         QCOMPARE(i.left(), QStringList({"EMail.log", "Project.tof", "eigen.doc"}));

@@ -5,7 +5,6 @@
 #include "TreeState.h"
 #include "setup/SetupFiles.h"
 #include "setup/Unpack.h"
-#include "setup/UnpackHold.h"
 #include "platform/WriteHooks.h"
 
 #include <QSemaphore>

@@ -1,6 +1,7 @@
 #pragma once
-// A disk under the program's one write path that fails or holds where a test says. Its two steps
-// (WriteDisk.h) take the place of the program's in every test program that uses a call below.
+// A disk under the program's one write path that fails or holds where a test says. It is installed
+// (WriteDisk.h) while a fault or a hook below is set, and puts back the disk before it once both are
+// lifted.
 #include <QString>
 #include <functional>
 
