@@ -95,7 +95,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The pages, in order, and the row of buttons beneath them.
+    // The pages, in order, and the row of buttons beneath them: built by SetupPages.cpp.
     QFrame *welcomePage();
     QFrame *targetPage();
     QFrame *menuPage();
