@@ -243,6 +243,23 @@ bool SetupFrm::canGiveUp() const
         || run_ == Run::Failed;
 }
 
+const char *SetupFrm::nameOf(Run state)
+{
+    switch (state) {
+    case Run::Choosing: return "Choosing";
+    case Run::Installing: return "Installing";
+    case Run::Asking: return "Asking";
+    case Run::CompletedAsking: return "CompletedAsking";
+    case Run::Finishing: return "Finishing";
+    case Run::CloseAfterFinish: return "CloseAfterFinish";
+    case Run::Finished: return "Finished";
+    case Run::Failed: return "Failed";
+    case Run::Abandoned: return "Abandoned";
+    case Run::Left: return "Left";
+    }
+    return "?";
+}
+
 void SetupFrm::moveTo(Run next)
 {
     const auto from = [this](std::initializer_list<Run> states) {
@@ -261,7 +278,8 @@ void SetupFrm::moveTo(Run next)
     case Run::Abandoned: allowed = from({Run::Installing, Run::Asking, Run::CompletedAsking}); break;
     case Run::Left: allowed = from({Run::Choosing, Run::Failed}); break;
     }
-    Q_ASSERT_X(allowed, "SetupFrm::moveTo", "a move the installation's states do not allow");
+    // A fault of setup's own, in every build: it goes no further in a state it cannot be in.
+    if (!allowed) qFatal("SetupFrm::moveTo: the installation's state cannot move from %s to %s", nameOf(run_), nameOf(next));
     run_ = next;
 }
 
