@@ -1,6 +1,5 @@
 #include "FolderPaths.h"
 
-#include "FolderLock.h"
 #include "SetupFiles.h"
 #include "platform/HeldFolder.h"
 

@@ -21,6 +21,9 @@ inline const QString MadeFolders = QStringLiteral("uninst.dir");
 // folder) that a setup made, one full path a line. The last uninst removes those that are empty.
 inline const QString ComponentUsers = QStringLiteral("installations.lst");
 inline const QString MadeBaseFolders = QStringLiteral("basefolders.lst");
+// The name the program folder's lock file had before the lock was on the folder itself: a package may
+// still not hold it, and a leftover one is no file of the user's.
+inline const QString LockFile = QStringLiteral(".zantof.lock");
 // The files the installation package holds, relative to the program folder, as the build made it:
 // what uninst may remove of an installation whose own list is gone.
 QStringList packageFiles();

@@ -1,6 +1,5 @@
 #include "SetupFiles.h"
 
-#include "FolderLock.h"
 #include "FolderPaths.h"
 #include "Installed.h"
 #include "SystemInfo.h"

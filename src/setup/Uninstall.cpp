@@ -1,7 +1,7 @@
 #include "Uninstall.h"
 
 #include "ComponentUsers.h"
-#include "FolderLock.h"
+#include "LockText.h"
 #include "FolderPaths.h"
 #include "Installed.h"
 #include "RegistryStore.h"

@@ -2,7 +2,7 @@
 #include "InstalledPrograms.h"
 #include "TreeState.h"
 #include "WizardFixture.h"
-#include "setup/FolderLock.h"
+#include "platform/FolderLock.h"
 #include "setup/Installed.h"
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"

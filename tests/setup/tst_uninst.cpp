@@ -3,7 +3,7 @@
 #include "TreeState.h"
 #include "TestSupport.h"
 #include "OtherUser.h"
-#include "setup/FolderLock.h"
+#include "platform/FolderLock.h"
 #include "setup/Installed.h"
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
