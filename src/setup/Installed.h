@@ -24,9 +24,6 @@ inline const QString MadeBaseFolders = QStringLiteral("basefolders.lst");
 // The name the program folder's lock file had before the lock was on the folder itself: a package may
 // still not hold it, and a leftover one is no file of the user's.
 inline const QString LockFile = QStringLiteral(".zantof.lock");
-// The files the installation package holds, relative to the program folder, as the build made it:
-// what uninst may remove of an installation whose own list is gone.
-QStringList packageFiles();
 // The installation's icon, beside its programs: what the menu entries show.
 inline const QString ProgramIcon = QStringLiteral("ICO/ZanTof.ico");
 // Where the menu entries sit in a desktop's menu of categories: both together.

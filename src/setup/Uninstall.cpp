@@ -4,6 +4,7 @@
 #include "LockText.h"
 #include "FolderPaths.h"
 #include "Installed.h"
+#include "PackageFiles.h"
 #include "RegistryStore.h"
 #include "SetupFiles.h"
 #include "SharedPlaces.h"

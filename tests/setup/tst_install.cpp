@@ -4,6 +4,7 @@
 #include "WizardFixture.h"
 #include "platform/FolderLock.h"
 #include "setup/Installed.h"
+#include "setup/PackageFiles.h"
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/SetupFiles.h"

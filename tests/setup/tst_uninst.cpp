@@ -5,6 +5,7 @@
 #include "OtherUser.h"
 #include "platform/FolderLock.h"
 #include "setup/Installed.h"
+#include "setup/PackageFiles.h"
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/Uninstall.h"
