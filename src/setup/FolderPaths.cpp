@@ -70,6 +70,14 @@ bool staysInsideFolder(const QString &name)
     return true;
 }
 
+bool safeRelative(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith('/')) return false;
+    for (const QString &part : name.split('/'))
+        if (part == ".." || part == "." || part.isEmpty()) return false;
+    return true;
+}
+
 bool linkOnTheWay(const QString &folder, const QString &name, bool itself)
 {
     QStringList parts = name.split('/', Qt::SkipEmptyParts);

@@ -55,14 +55,6 @@ bool present(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-bool safeRelative(const QString &name)
-{
-    if (name.isEmpty() || name.startsWith('/')) return false;
-    for (const QString &part : name.split('/'))
-        if (part == ".." || part == "." || part.isEmpty()) return false;
-    return true;
-}
-
 // A name uninst may act on: inside the folder, and not behind a link in it.
 bool ours(const QString &folder, const QString &name) { return safeRelative(name) && !linkOnTheWay(folder, name, false); }
 
@@ -190,26 +182,6 @@ bool lastInstallation(const QString &folder, const QList<MenuEntry> &entries, co
     for (const QString &other : others)
         if (isProgramFolder(other) && !isSameFolder(other, folder)) return false;
     return true;
-}
-
-// The names uninst takes care of itself, last, whatever its list says of them.
-bool uninstsOwn(const QString &name)
-{
-    return name == Installed::Uninstaller || name.compare(Installed::FileList, Qt::CaseInsensitive) == 0
-        || name == Installed::MadeFolders;
-}
-
-// What uninst removes of the installation's files: the names that both its list and the package
-// hold, in the list's order, never one the program writes for the user, and uninst's own last.
-// A list is only text: what it names beyond the package may be anything of the user's.
-QStringList removableNames(const QStringList &listed)
-{
-    const QStringList package = Installed::packageFiles();
-    QSet<QString> left(package.begin(), package.end());
-    QStringList out;
-    for (const QString &name : listed)
-        if (left.remove(name) && safeRelative(name) && !isUsersName(name) && !uninstsOwn(name)) out << name;
-    return out;
 }
 
 // The folder of a name in the program folder ("" for the folder itself).
@@ -391,7 +363,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         if (read) listed = *read;
         else remains.append({list, read.error()});
     }
-    const QStringList names = removableNames(listed);
+    const QStringList names = Installed::removableNames(listed);
     const QStringList above = madeFolders(app);
     // What goes of the program folder goes from the folder held, never through what its name leads
     // to later.
