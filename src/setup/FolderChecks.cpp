@@ -1,6 +1,6 @@
 #include "FolderChecks.h"
 
-#include "FolderLock.h"
+#include "Installed.h"
 #include "FolderPaths.h"
 #include "SetupFiles.h"
 #include "SystemInfo.h"

@@ -1,6 +1,5 @@
 #include "FolderPaths.h"
 
-#include "FolderLock.h"
 #include "SetupFiles.h"
 #include "platform/HeldFolder.h"
 
@@ -68,6 +67,14 @@ bool staysInsideFolder(const QString &name)
         return false;
     for (const QString &part : name.split('/', Qt::SkipEmptyParts))
         if (part == "..") return false;
+    return true;
+}
+
+bool safeRelative(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith('/')) return false;
+    for (const QString &part : name.split('/'))
+        if (part == ".." || part == "." || part.isEmpty()) return false;
     return true;
 }
 

@@ -24,6 +24,9 @@ bool isFolderWritable(const QString &folder);
 // Whether `name`, joined to a folder as plain text, stays inside it: not empty, not absolute, no ".."
 // folder, no "\" or NUL, and not starting with ":" (Qt's file classes read such a path as a resource).
 bool staysInsideFolder(const QString &name);
+// Whether `name` is a plain path below a folder, as the names on setup's lists are: not empty, not
+// absolute, and no level that is empty, "." or "..".
+bool safeRelative(const QString &name);
 // Whether a level of `name` below `folder` is a symbolic link, seen as itself: the folders on its
 // way, and with `itself` its own path too. What lies behind such a link is not the folder's.
 bool linkOnTheWay(const QString &folder, const QString &name, bool itself);

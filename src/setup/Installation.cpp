@@ -4,6 +4,7 @@
 #include "setup/FileVersions.h"
 #include "setup/FolderPaths.h"
 #include "setup/Installed.h"
+#include "setup/LockText.h"
 #include "setup/ComponentRegistration.h"
 #include "setup/RegistryStore.h"
 #include "setup/SetupFiles.h"

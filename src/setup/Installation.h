@@ -9,7 +9,7 @@
 #include "platform/Expected.h"
 #include "platform/Refusal.h"
 #include "platform/TextFile.h"
-#include "setup/FolderLock.h"
+#include "platform/FolderLock.h"
 #include "setup/Unpack.h"
 
 #include <QByteArray>

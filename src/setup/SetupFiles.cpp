@@ -1,8 +1,6 @@
 #include "SetupFiles.h"
 
-#include "FolderLock.h"
 #include "FolderPaths.h"
-#include "Installed.h"
 #include "SystemInfo.h"
 #include "platform/RegularFile.h"
 
@@ -22,11 +20,6 @@ namespace {
 const QString TemporaryPrefix = QStringLiteral(".zantof-");
 
 QByteArray native(const QString &path) { return QFile::encodeName(path); }
-
-bool isOneOf(const QString &name, const QStringList &names)
-{
-    return std::any_of(names.begin(), names.end(), [&](const QString &n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
-}
 }
 
 QString ownPlaceBase(const QString &path)
@@ -143,22 +136,6 @@ bool isSetupTemporary(const QString &fileName)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.zantof-[A-Za-z0-9]{6}$"));
     return pattern.match(fileName).hasMatch();
-}
-
-bool isSetupsOwnName(const QString &entry)
-{
-    const QStringList parts = entry.split('/', Qt::SkipEmptyParts);
-    if (parts.isEmpty()) return false;
-    if (std::any_of(parts.begin(), parts.end(), isSetupTemporary)) return true;
-    if (isOneOf(parts[0], {Installed::FileList, Installed::MadeFolders, Installed::LockFile})) return true;
-    return parts.size() == 2 && parts[0] == "SYS" && isOneOf(parts[1], {Installed::ComponentUsers, Installed::MadeBaseFolders});
-}
-
-bool isUsersName(const QString &name)
-{
-    const QString leaf = name.section('/', -1);
-    return isOneOf(leaf, {"PersGeg.Txt", "EMail.log", "EMail.log.lock"}) || leaf.endsWith(".tof", Qt::CaseInsensitive)
-        || leaf.endsWith(".TEK", Qt::CaseInsensitive);
 }
 
 namespace {

@@ -42,13 +42,6 @@ Expected<void> appendToFileList(const HeldFolder &folder, const QString &list, c
 // Setup writes every file beside its final name first, as ".zantof-" and six letters or digits,
 // and renames it into place; a setup that is killed leaves such a file behind.
 bool isSetupTemporary(const QString &fileName);
-// Whether a package entry would take a name of setup's own: its lists and its lock in the program
-// folder, its lists beside the shared components (where the files of SYS go), or the pattern of its
-// staged files in any folder.
-bool isSetupsOwnName(const QString &entry);
-// Whether a file of that name, in any folder of the installation, is one the program writes for
-// the user: the personal data, the mail log and its lock, projects (*.tof) and drawing files (*.TEK).
-bool isUsersName(const QString &name);
 // Writes the file whole or not at all (see writeBytes), through a temporary file of that pattern, in
 // a place of its own only (a read-only file there is refused); a failure says why (writeFailureText).
 Expected<void> writeSetupFile(const QString &path, const QByteArray &bytes);

@@ -1,9 +1,10 @@
 #include "Uninstall.h"
 
 #include "ComponentUsers.h"
-#include "FolderLock.h"
 #include "FolderPaths.h"
 #include "Installed.h"
+#include "LockText.h"
+#include "PackageFiles.h"
 #include "RegistryStore.h"
 #include "SetupFiles.h"
 #include "SharedPlaces.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -54,28 +54,6 @@ bool present(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-// The folder a path names, each level found without regard to case.
-QString findFolder(const QString &path)
-{
-    QString at = path.startsWith('/') ? "/" : ".";
-    for (const QString &level : path.split('/', Qt::SkipEmptyParts)) {
-        QString found = QFileInfo(QDir(at).filePath(level)).isDir() ? level : QString();
-        for (const QString &name : QDir(at).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-            if (found.isEmpty() && name.compare(level, Qt::CaseInsensitive) == 0) found = name;
-        if (found.isEmpty()) return {};
-        at = QDir(at).filePath(found);
-    }
-    return at;
-}
-
-bool safeRelative(const QString &name)
-{
-    if (name.isEmpty() || name.startsWith('/')) return false;
-    for (const QString &part : name.split('/'))
-        if (part == ".." || part == "." || part.isEmpty()) return false;
-    return true;
 }
 
 // A name uninst may act on: inside the folder, and not behind a link in it.
@@ -205,26 +183,6 @@ bool lastInstallation(const QString &folder, const QList<MenuEntry> &entries, co
     for (const QString &other : others)
         if (isProgramFolder(other) && !isSameFolder(other, folder)) return false;
     return true;
-}
-
-// The names uninst takes care of itself, last, whatever its list says of them.
-bool uninstsOwn(const QString &name)
-{
-    return name == Installed::Uninstaller || name.compare(Installed::FileList, Qt::CaseInsensitive) == 0
-        || name == Installed::MadeFolders;
-}
-
-// What uninst removes of the installation's files: the names that both its list and the package
-// hold, in the list's order, never one the program writes for the user, and uninst's own last.
-// A list is only text: what it names beyond the package may be anything of the user's.
-QStringList removableNames(const QStringList &listed)
-{
-    const QStringList package = Installed::packageFiles();
-    QSet<QString> left(package.begin(), package.end());
-    QStringList out;
-    for (const QString &name : listed)
-        if (left.remove(name) && safeRelative(name) && !isUsersName(name) && !uninstsOwn(name)) out << name;
-    return out;
 }
 
 // The folder of a name in the program folder ("" for the folder itself).
@@ -362,33 +320,6 @@ bool holdsInstallation(const QString &folder)
         && !(findFile(Installed::Program, folder).isEmpty() && findFile(Installed::FileList, folder).isEmpty());
 }
 
-bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &confirm, QStringList *failed)
-{
-    Q_UNUSED(useShell);
-    if (confirm && !confirm(path)) return false;
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) {
-        if (QDir().rmdir(path)) return true;
-        if (failed) *failed << path;
-        return false;
-    }
-    const QString pattern = info.fileName();
-    const QString dir = findFolder(info.path());
-    if (dir.isEmpty()) return false;
-    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
-                                   QRegularExpression::CaseInsensitiveOption);
-    bool any = false, all = true;
-    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!match.match(name).hasMatch()) continue;
-        any = true;
-        if (!QFile::remove(dir + "/" + name)) {
-            all = false;
-            if (failed) *failed << dir + "/" + name;
-        }
-    }
-    return any && all;
-}
-
 namespace {
 std::function<void()> beforeLockHook;
 }
@@ -439,7 +370,7 @@ UninstallOutcome Uninstall(const QString &folder, const Uninst::Progress &progre
         if (read) listed = *read;
         else remains.append({list, read.error()});
     }
-    const QStringList names = removableNames(listed);
+    const QStringList names = Installed::removableNames(listed);
     const QStringList above = madeFolders(app);
     // What goes of the program folder goes from the folder held, never through what its name leads
     // to later.

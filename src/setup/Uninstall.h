@@ -9,13 +9,6 @@
 // Asked with a path before it goes; false keeps it.
 using RemovalQuestion = std::function<bool(const QString &path)>;
 
-// Deletes the files a path or wildcard pattern names ("folder/*.TXT"; folder and file names match
-// without regard to case), or with a path of a folder that folder when it is empty. Where `confirm`
-// is given it is asked first, with the path. True when something matched and all of it went; paths
-// that could not be deleted are added to `failed`. There is no recycle bin: `useShell` deletes in the
-// same way. Not an Expected: a delete can go in part, and the caller names each path that stayed.
-bool DeleteFiles(const QString &path, bool useShell, const RemovalQuestion &confirm, QStringList *failed = nullptr);
-
 // Whether a folder, given by its full path, holds an installation: the program or setup's list in it.
 bool holdsInstallation(const QString &folder);
 

@@ -1,6 +1,7 @@
 #include "Unpack.h"
 
 #include "FolderPaths.h"
+#include "Installed.h"
 #include "SetupFiles.h"
 #include "platform/TextFile.h"
 

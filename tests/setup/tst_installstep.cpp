@@ -122,6 +122,26 @@ int wholeSetup(const QString &source, const QString &target, const QString &menu
     return 0;
 }
 
+const char *const CompletionWithoutRun = "--completion-without-run";
+
+// The test program started again as a setup on its first page that hears of the unpack's end, though
+// no installation runs: a move its run state does not allow. Prints the boxes shown after it, one a
+// line, and whether it went on.
+int completionWithoutRun(const QString &source)
+{
+    ScriptedDialogs dialogs;
+    Form::setProgramEndHandler([](int code) { std::printf("ended %d\n", code); });
+    QPointer<SetupFrm> w = new SetupFrm(source);
+    if (!w->load()) return 2;
+    w->show();
+    w->Zip1_Completed();
+    for (const ShownBox &b : dialogs.shown) std::printf("%s\n", qPrintable(QString(b.prompt).replace("\r\n", "|")));
+    std::printf("went on\n");
+    std::fflush(stdout);
+    delete w.data();
+    return 0;
+}
+
 // Runs that other setup; what it printed.
 QString runWholeSetup(const QString &source, const QString &target, const QString &menu)
 {
@@ -1175,6 +1195,23 @@ private slots:
         VERIFY_DIALOGS(z.dialogs);
     }
 
+    // A move the run state does not allow is a fault of setup's own, in every build: setup ends there,
+    // naming the move, and shows nor does anything that would follow from it.
+    void anIllegalMoveOfTheRunEndsSetupNamingIt()
+    {
+        Sandbox box;
+        const QString source = sourceWith(box, programs() + sharedRuntime());
+        const TreeState before = treeState(box.root());
+        QProcess other;
+        other.start(QCoreApplication::applicationFilePath(), {CompletionWithoutRun, source});
+        QVERIFY(other.waitForFinished(120000));
+        const QString said = QString::fromUtf8(other.readAllStandardError());
+        QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(said.contains("the installation's state cannot move from Choosing to Finishing"), qPrintable(said));
+        QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()), QString());
+        QCOMPARE(treeState(box.root()), before);
+    }
+
     // The new boxes as the user sees them: the refusal at start, and the stop with its question.
     void shots()
     {
@@ -1235,6 +1272,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], SecondSetup) == 0) return secondSetup(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], CompletionWithoutRun) == 0) return completionWithoutRun(QString::fromLocal8Bit(argv[2]));
     if (argc == 5 && qstrcmp(argv[1], WholeSetup) == 0)
         return wholeSetup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     app.setAttribute(Qt::AA_Use96Dpi, true);

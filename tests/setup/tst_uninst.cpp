@@ -3,8 +3,10 @@
 #include "TreeState.h"
 #include "TestSupport.h"
 #include "OtherUser.h"
-#include "setup/FolderLock.h"
+#include "setup/DeleteFiles.h"
+#include "platform/FolderLock.h"
 #include "setup/Installed.h"
+#include "setup/PackageFiles.h"
 #include "setup/RegistryStore.h"
 #include "setup/ShellLink.h"
 #include "setup/Uninstall.h"
@@ -969,13 +971,13 @@ private slots:
         const QString dir = box.home() + "/Map";
         for (const QString f : {"a.TXT", "b.txt", "c.Txt", "d.doc", "sub/e.txt"}) writeFile(dir + "/" + f, "x");
         ScriptedDialogs d;
-        QVERIFY(DeleteFiles(box.home() + "/MAP/*.txt", false, {}));
+        QVERIFY(DeleteFiles(box.home() + "/MAP/*.txt", {}));
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"d.doc"});
-        QVERIFY(!DeleteFiles(dir + "/*.txt", false, {})); // nothing left to match
-        QVERIFY(!DeleteFiles(box.home() + "/Geen/*.*", false, {}));
-        QVERIFY(!DeleteFiles(dir + "/sub", false, {})); // not empty
+        QVERIFY(!DeleteFiles(dir + "/*.txt", {})); // nothing left to match
+        QVERIFY(!DeleteFiles(box.home() + "/Geen/*.*", {}));
+        QVERIFY(!DeleteFiles(dir + "/sub", {})); // not empty
         d.answer(MsgAnswer::No, "Weet u zeker dat u " + dir + "/d.doc wilt verwijderen ?", "Verwijderen");
-        QVERIFY(!DeleteFiles(dir + "/d.doc", true, Uninst::confirmRemoval));
+        QVERIFY(!DeleteFiles(dir + "/d.doc", Uninst::confirmRemoval));
         QVERIFY(QFile::exists(dir + "/d.doc"));
         VERIFY_DIALOGS(d);
     }

@@ -95,7 +95,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The pages, in order, and the row of buttons beneath them.
+    // The pages, in order, and the row of buttons beneath them: built by SetupPages.cpp.
     QFrame *welcomePage();
     QFrame *targetPage();
     QFrame *menuPage();
@@ -138,7 +138,9 @@ private:
         Abandoned,        // the running installation given up: its thread stopped, what it wrote undone
         Left,             // given up before "Installeren", or after a failure
     };
+    // A move it does not allow ends setup with a message that names it (qFatal), in every build.
     void moveTo(Run next);
+    static const char *nameOf(Run state);
     // Whether the user or a stop from outside may still give the installation up: it is not whole.
     bool canGiveUp() const;
     void giveUp();

@@ -1,17 +1,11 @@
 #pragma once
-// The program folder's lock as setup and uninst take it (platform/FolderLock.h), and what they say
-// when they cannot take it.
+// What setup and uninst say when they cannot take the program folder's lock (the lock itself is
+// platform/FolderLock.h), and their taking of it that says so.
 #include "platform/FolderLock.h"
 #include "platform/Refusal.h"
 #include "platform/TextFile.h"
 
 #include <QString>
-
-namespace Installed {
-// The name the program folder's lock file had before the lock was on the folder itself: a package may
-// still not hold it, and a leftover one is no file of the user's.
-inline const QString LockFile = QStringLiteral(".zantof.lock");
-}
 
 namespace LockText {
 // Another setup or uninst has the folder.

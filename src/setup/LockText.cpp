@@ -1,4 +1,4 @@
-#include "FolderLock.h"
+#include "LockText.h"
 
 namespace {
 Refusal refusalOf(FolderLock::Result result, const QString &folder, int error)
