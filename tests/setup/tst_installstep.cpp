@@ -653,7 +653,7 @@ private slots:
         const QString other = z.box.root() + "/ander";
         if (box == "elsewhere") {
             QVERIFY(QDir().mkpath(other));
-            writeFileList(other + "/uninst.lst", {"ZanTof"});
+            QVERIFY(writeFileList(other + "/uninst.lst", {"ZanTof"}));
             QVERIFY(RegWriteValue(HKEY_CURRENT_USER, Installed::UninstallKey, "AppPath", RegType::String, other));
         }
         const TreeState before = treeState(z.box.root());
