@@ -271,7 +271,7 @@ QStringList drawingExportLines(const ProjectDocument &document)
     return lines;
 }
 
-Expected<QByteArray> ExportDrawings(ProjectDocument &document)
+Expected<QByteArray> ExportDrawings(FiledDocument &document)
 {
     const QString name = dateStampedName(".TEK");
     QByteArray bytes = toCp1252(drawingExportText(document));

@@ -34,4 +34,4 @@ QStringList drawingExportLines(const ProjectDocument &document);
 // goes to the factory: another program may write the same name in the same minute). Not written:
 // the message for the user (the file and why); nothing may be sent then, and ProjectFileName and any
 // older file of that name are left as they were.
-Expected<QByteArray> ExportDrawings(ProjectDocument &document);
+Expected<QByteArray> ExportDrawings(FiledDocument &document);

@@ -14,7 +14,7 @@ QuotationSend::QuotationSend(QObject *parent) : QObject(parent)
     connect(&mail_, &QVMail::awaitingAnswer, this, &QuotationSend::awaitingAnswer);
 }
 
-bool QuotationSend::run(ProjectDocument &document, MailMethodKind method, const QString &factoryAddress)
+bool QuotationSend::run(FiledDocument &document, MailMethodKind method, const QString &factoryAddress)
 {
     // The log keeps every attempt, also one that stopped at its drawing file.
     const Expected<QByteArray> drawing = ExportDrawings(document);

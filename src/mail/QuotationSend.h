@@ -9,6 +9,7 @@
 #include <QObject>
 
 struct ProjectDocument;
+struct FiledDocument;
 
 class QuotationSend : public QObject {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     // and then tells the user how it went; every box is shown before it returns. Nothing goes out
     // without its drawing file, and that attempt is logged too. True when the server took the request.
     // The drawing file's name is left in the document's ProjectFileName.
-    bool run(ProjectDocument &document, MailMethodKind method, const QString &factoryAddress);
+    bool run(FiledDocument &document, MailMethodKind method, const QString &factoryAddress);
 
     // "Log wissen": deletes "EMail.log". False when it is still there: the user has been told.
     static bool clearLog();

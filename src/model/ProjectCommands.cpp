@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool SaveProject(ProjectDocument &document, bool saveAs)
+bool SaveProject(FiledDocument &document, bool saveAs)
 {
     if (document.MarkCount <= 0 || document.FrameRecords.isEmpty()) {
         MsgBox("Er zijn geen kozijntekeningen om op te slaan !", MsgStyle::Exclamation, ErrorTitle);
@@ -55,7 +55,7 @@ bool LoadProject(ProjectState &state)
     return true;
 }
 
-bool askToSaveChanges(ProjectDocument &s)
+bool askToSaveChanges(FiledDocument &s)
 {
     if (s.marksInUse() == 0) return true;
     if (!s.ProjectDirty) s.ProjectDirty = ProjectChanged(s);

@@ -9,7 +9,7 @@ class QWidget;
 // Saves to a new date-stamped "YYMMDD-HHMM.TOF" in the current folder, or (saveAs) to the file
 // chosen in the save dialog. Tells the user the outcome. True when the file was written; only then
 // is the snapshot taken and ProjectDirty cleared.
-bool SaveProject(ProjectDocument &document, bool saveAs);
+bool SaveProject(FiledDocument &document, bool saveAs);
 
 // Reads the file named by ProjectFileName, or tells the user why not. A refused file leaves the
 // project and its personal data as they were. True when it loaded.
@@ -18,7 +18,7 @@ bool LoadProject(ProjectState &state);
 // Asks "Wilt u de wijzigingen opslaan ?" when marks changed since the last load or save, and saves
 // on Yes. True when the caller may go on (nothing to save, No, or saved); false on Cancel or when
 // the save failed.
-bool askToSaveChanges(ProjectDocument &document);
+bool askToSaveChanges(FiledDocument &document);
 
 // The save question, then the open dialog in the current folder, then the chosen project loaded.
 // A refused file leaves the open project and its file name as they were. True when a project was loaded.

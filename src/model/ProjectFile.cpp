@@ -357,7 +357,7 @@ Expected<ProjectFileContents> readProjectFile(const QString &path)
     return parseProjectFile(bytes);
 }
 
-void takeProjectFile(ProjectDocument &document, MarkOnScreen &onScreen, ProjectFileContents project)
+void takeProjectFile(FiledDocument &document, MarkOnScreen &onScreen, ProjectFileContents project)
 {
     document.Personal = std::move(project.personal);
     document.FrameRecords = std::move(project.marks);

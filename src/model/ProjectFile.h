@@ -45,7 +45,7 @@ Expected<ProjectFileContents> readProjectFile(const QString &path);
 // The document takes a file's contents: the personal data, the marks and the project-wide clear
 // sizes, the snapshot taken and nothing to save; the last mark goes on screen. The file holds no
 // mark on screen, and nothing of the other parts (the mail method stays).
-void takeProjectFile(ProjectDocument &document, MarkOnScreen &onScreen, ProjectFileContents contents);
+void takeProjectFile(FiledDocument &document, MarkOnScreen &onScreen, ProjectFileContents contents);
 
 // The date-stamped name of a plain save: "YYMMDD-HHMM" + extension.
 QString dateStampedName(const QString &extension);

@@ -32,11 +32,11 @@ FrameRecord storedPart(FrameRecord r)
 }
 }
 
-bool ProjectChanged(const ProjectDocument &state)
+bool ProjectChanged(const FiledDocument &document)
 {
-    const int count = state.marksInUse();
-    if (count != state.SavedFrameRecords.size()) return true;
+    const int count = document.marksInUse();
+    if (count != document.SavedFrameRecords.size()) return true;
     for (int i = 0; i < count; ++i)
-        if (!(storedPart(state.FrameRecords[i]) == storedPart(state.SavedFrameRecords[i]))) return true;
+        if (!(storedPart(document.FrameRecords[i]) == storedPart(document.SavedFrameRecords[i]))) return true;
     return false;
 }

@@ -1,22 +1,21 @@
 #pragma once
 // The one project the program holds. Its members keep the names the program has always used and
-// stand in parts that say what they are: the document (what the project file holds), the personal
-// settings PersGeg.Txt keeps beside the personal fields, the catalogue's defaults, the shape window's
-// scratch, the windows' bookkeeping and the mark on screen. A function that needs one part takes that
-// part; `Project().Member` reaches every member. The running program owns one; a test makes a fresh one.
+// stand in parts that say what they are: the document (what the project file holds) and the file it
+// came from or went to, the personal settings PersGeg.Txt keeps beside the personal fields, the
+// catalogue's defaults, the shape window's scratch, the windows' bookkeeping and the mark on screen. A
+// function that needs one part takes that part; `Project().Member` reaches every member. The running
+// program owns one; a test makes a fresh one.
 #include "PersonalData.h"
 #include "Records.h"
 
 #include <algorithm>
 #include <array>
 
-// The document: what the project file holds (the personal fields, the marks and the project-wide
-// clear sizes), with the bookkeeping of that file (its name, the snapshot of its last load or save).
+// The document: what the project file holds, no more: the personal fields, the marks and the
+// project-wide clear sizes.
 struct ProjectDocument {
     QList<FrameRecord> FrameRecords;
-    QList<FrameRecord> SavedFrameRecords; // the snapshot of the last load or save
     int16 MarkCount = 0;
-    bool ProjectDirty = false;
 
     // The user's own and mail data. The main screen shows and edits them; saving, the export and the
     // mail read them here.
@@ -30,11 +29,20 @@ struct ProjectDocument {
     decltype(ClearSizeSet::R) ClearHeightsRight{};
     decltype(ClearSizeSet::M) ClearHeightsMiddle{};
 
-    QString ProjectFileName;
-
     // MarkCount, bounded by what the list really holds.
     int marksInUse() const { return MarkCount <= 0 ? 0 : int(std::min<qsizetype>(MarkCount, FrameRecords.size())); }
 };
+
+// The document's file, which the file itself does not hold: its name (after a send, the drawing
+// file's), the marks as the last load or save left them, and whether they changed since.
+struct DocumentFile {
+    QList<FrameRecord> SavedFrameRecords;
+    bool ProjectDirty = false;
+    QString ProjectFileName;
+};
+
+// The document with its file: what a load fills and a save writes and marks as saved.
+struct FiledDocument : ProjectDocument, DocumentFile {};
 
 // What PersGeg.Txt keeps beside the personal fields and the project file does not: the chosen mail
 // method, which the mail reads.
@@ -76,7 +84,7 @@ struct MarkOnScreen {
     int16 CurrentMarkIndex = 0;
 };
 
-struct ProjectState : ProjectDocument, PersonalSettings, CatalogueDefaults, ShapeWindowScratch, WindowBookkeeping,
+struct ProjectState : FiledDocument, PersonalSettings, CatalogueDefaults, ShapeWindowScratch, WindowBookkeeping,
                       MarkOnScreen {
     // The mark on screen; nullptr when there is none (no marks, or an index out of range).
     FrameRecord *currentMark();
@@ -102,4 +110,4 @@ private:
 
 // True when the marks differ from the snapshot of the last load or save in anything the project
 // file stores: a field, or the number of marks, of a mark's compartments or of a compartment's parts.
-bool ProjectChanged(const ProjectDocument &state);
+bool ProjectChanged(const FiledDocument &document);
