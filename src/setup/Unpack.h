@@ -62,7 +62,7 @@ private:
 // Opens the archive and checks it whole, without writing: every name must stay inside a target (not
 // absolute, no ".." folder, no "\", not starting with ":"), hold no control character (it could not
 // be one line of the file list), be no name of setup's own or of the user's files (see
-// isSetupsOwnName, isUsersName) and come once; every entry must be a plain file or folder,
+// isSetupsOwnName, isUsersName in Installed.h) and come once; every entry must be a plain file or folder,
 // and every file must read back whole (its CRC). The first entry that fails is named in the outcome;
 // an archive that passes lists its files in `files`.
 UnpackOutcome checkArchive(const QString &archive);
