@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +130,9 @@ const char *const CompletionWithoutRun = "--completion-without-run";
 // line, and whether it went on.
 int completionWithoutRun(const QString &source)
 {
+    // Its end is an abort: no core file is left in the test's folder.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
     ScriptedDialogs dialogs;
     Form::setProgramEndHandler([](int code) { std::printf("ended %d\n", code); });
     QPointer<SetupFrm> w = new SetupFrm(source);
