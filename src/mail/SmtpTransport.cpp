@@ -1,6 +1,7 @@
 #include "MailTransport.h"
 
 #include "CurlLibrary.h"
+#include "platform/Clock.h"
 #include "platform/EventWait.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -22,8 +22,6 @@
 #include <unistd.h>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
 // A socket the session opened, known by its descriptor and by the system's own mark of it, so that
 // a descriptor closed since (or given to another file) is told apart.
 struct OwnSocket {
@@ -44,10 +42,11 @@ struct Transfer {
 
     // The waits: libcurl's own response timeout is one for every answer, the final one included, so
     // the session keeps its own and libcurl's only backs them up.
-    Clock::duration replyLimit{}, finalReplyLimit{};
-    Clock::time_point lastActivity = Clock::now(); // the last byte either way
+    // In milliseconds on the program's steady clock, which a test can hold and move on.
+    qint64 replyLimitMs = 0, finalReplyLimitMs = 0;
+    qint64 lastActivity = steadyClockMs(); // the last byte either way
     curl_off_t uploaded = 0;
-    std::optional<Clock::time_point> messageEnded; // the whole message sent: the "." follows
+    std::optional<qint64> messageEnded; // the whole message sent: the "." follows
     std::optional<quint64> receivedBeforeData; // what the connection had received by DATA's answer
     bool finalAnswered = false;
     enum class GaveUp { No, Reply, FinalReply } gaveUp = GaveUp::No;
@@ -113,7 +112,7 @@ bool finalAnswerBegun(Transfer &t)
 int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *t = static_cast<Transfer *>(user);
-    const Clock::time_point now = Clock::now();
+    const qint64 now = steadyClockMs();
     if (uploaded != t->uploaded) {
         t->uploaded = uploaded;
         t->lastActivity = now;
@@ -137,7 +136,7 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
     // leaves the session's result as it was.
     if (t->quitSent) return 1;
     if (t->messageEnded && !t->finalAnswered) {
-        if (now - *t->messageEnded < t->finalReplyLimit || answerWaiting(*t) || finalAnswerBegun(*t)) return 0;
+        if (now - *t->messageEnded < t->finalReplyLimitMs || answerWaiting(*t) || finalAnswerBegun(*t)) return 0;
         // libcurl would say QUIT before it closes, and a server that hears QUIT completes the
         // transaction and delivers what the user is told was not sent. Shut down, the connection
         // ends without it, and the server discards the message.
@@ -145,7 +144,7 @@ int reportProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
         t->gaveUp = Transfer::GaveUp::FinalReply;
         return 1;
     }
-    if (!t->messageEnded && now - t->lastActivity >= t->replyLimit) {
+    if (!t->messageEnded && now - t->lastActivity >= t->replyLimitMs) {
         t->gaveUp = Transfer::GaveUp::Reply;
         return 1;
     }
@@ -156,7 +155,7 @@ int keepReplies(CURL *, curl_infotype type, char *data, size_t size, void *user)
 {
     auto *t = static_cast<Transfer *>(user);
     if (type == CURLINFO_HEADER_IN || type == CURLINFO_HEADER_OUT || type == CURLINFO_DATA_OUT)
-        t->lastActivity = Clock::now();
+        t->lastActivity = steadyClockMs();
     if (type == CURLINFO_HEADER_OUT && QByteArray(data, qsizetype(size)).startsWith("QUIT")) t->quitSent = true;
     if (type != CURLINFO_HEADER_IN) return 0;
     if (t->messageEnded) t->finalAnswered = true;
@@ -275,8 +274,8 @@ TransportResult session(const CurlLibrary &api, const QString &host, int port, c
     // The answers and a stalled upload are timed by the progress callback (libcurl calls it at
     // least once a second while it waits); libcurl's own limit only backs that up. Its low-speed
     // limit would also end the wait for the final answer, so it is not set.
-    transfer.replyLimit = std::chrono::seconds(limits.responseSeconds);
-    transfer.finalReplyLimit = std::chrono::seconds(limits.finalReplySeconds);
+    transfer.replyLimitMs = qint64(limits.responseSeconds) * 1000;
+    transfer.finalReplyLimitMs = qint64(limits.finalReplySeconds) * 1000;
     set(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(std::max(limits.responseSeconds, limits.finalReplySeconds) + 60));
     // A fresh session for every message, closed with QUIT when the transfer ends.
     set(curl, CURLOPT_FORBID_REUSE, 1L);

@@ -2,14 +2,21 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace {
 QDateTime fixed;
-QElapsedTimer steady;
 bool steadyStopped = false;
 qint64 steadyHeld = 0;
+std::function<qint64()> steadySource;
 qint64 sinceStart()
 {
-    if (!steady.isValid()) steady.start();
+    // Started once, whichever thread reads first.
+    static const QElapsedTimer steady = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     return steady.elapsed();
 }
 }
@@ -17,7 +24,12 @@ qint64 sinceStart()
 QDateTime Now() { return fixed.isValid() ? fixed : QDateTime::currentDateTime(); }
 void setFixedNow(const QDateTime &when) { fixed = when; }
 
-qint64 steadyClockMs() { return steadyStopped ? steadyHeld : sinceStart(); }
+qint64 steadyClockMs()
+{
+    if (steadySource) return steadySource();
+    return steadyStopped ? steadyHeld : sinceStart();
+}
+void setSteadyClockSource(std::function<qint64()> source) { steadySource = std::move(source); }
 void setSteadyClockStopped(bool stopped)
 {
     // Held at the reading of the moment it stops; running again, it goes on from the real clock.

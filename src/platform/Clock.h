@@ -1,6 +1,8 @@
 #pragma once
 #include <QDateTime>
 
+#include <functional>
+
 // The program's notion of now; file names carry it to the minute, so tests fix it.
 QDateTime Now();
 void setFixedNow(const QDateTime &when); // an invalid QDateTime returns to the real clock
@@ -10,3 +12,7 @@ void setFixedNow(const QDateTime &when); // an invalid QDateTime returns to the 
 qint64 steadyClockMs();
 void setSteadyClockStopped(bool stopped);
 void advanceSteadyClock(qint64 ms); // only while stopped
+// A test's own steady clock, asked at every reading on the thread that reads (the mail's session
+// reads it on its own): the test learns when the program looks, and says what it sees. An empty
+// function returns to the clock above. Set it while no other thread reads the clock.
+void setSteadyClockSource(std::function<qint64()> source);

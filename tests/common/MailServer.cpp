@@ -101,11 +101,15 @@ void MailServer::setRule(Step step, int delayMs, const QByteArray &reply)
     writeRules();
 }
 
-void MailServer::splitFinalReply(int firstMs, int characters, int restMs)
+void MailServer::splitFinalReply(int characters)
 {
-    rules["MESSAGE"] = QJsonObject{{"delay", firstMs / 1000.0}, {"split", characters}, {"rest_delay", restMs / 1000.0}};
+    rules["MESSAGE"] = QJsonObject{{"split", characters}};
     writeRules();
 }
+
+bool MailServer::finalReplyBegun() const { return QFile::exists(dir.filePath("begun")); }
+
+void MailServer::releaseRest() { process.write("REST\n"); }
 
 void MailServer::setSizeLimit(qint64 bytes)
 {

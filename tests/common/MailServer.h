@@ -38,9 +38,12 @@ public:
     // A Message rule whose reply is "RESET" or "CLOSE" ends the connection in place of the answer.
     enum class Step { Greeting, Ehlo, Helo, Mail, Rcpt, Data, Message, Quit };
     void setRule(Step step, int delayMs, const QByteArray &reply = {});
-    // The answer to the final "." that takes the message comes in two: its first `characters`
-    // after `firstMs`, the rest `restMs` later.
-    void splitFinalReply(int firstMs, int characters, int restMs);
+    // The answer to the final "." that takes the message comes in two: its first `characters` at
+    // once, the rest when releaseRest() says so. finalReplyBegun() is true once the first are in
+    // this system (it may be asked on any thread).
+    void splitFinalReply(int characters);
+    bool finalReplyBegun() const;
+    void releaseRest();
     // The largest message the server takes (it says so as SIZE); a larger one gets 552 after its ".".
     void setSizeLimit(qint64 bytes);
 

@@ -18,9 +18,10 @@ and by the rules in rules.json in the output folder, read afresh at every step:
 where STEP is GREETING, EHLO, HELO, MAIL, RCPT, DATA (the answer to the command), MESSAGE (the
 answer to the final ".") or QUIT. The reply is held for the delay, then the rule's reply goes out
 instead of the usual one (a MESSAGE rule with a 2xx reply keeps the message). A MESSAGE rule may
-also break its answer in two: {"split": n, "rest_delay": seconds} sends the first n characters after
-the delay and the rest that much later; and its reply "RESET" or "CLOSE" ends the connection in
-place of an answer (a reset, or an orderly close). size_limit is the
+also break its answer in two: {"split": n} sends the first n characters after the delay, then
+writes the file "begun" into the output folder, and sends the rest once a line "REST" comes on
+standard input; and its reply "RESET" or "CLOSE" ends the connection in place of an answer (a
+reset, or an orderly close). size_limit is the
 largest message taken (the server's SIZE); a larger one is refused with 552 after its final ".".
 A held MESSAGE reply behaves as a real server does: when the connection goes away meanwhile the
 message is dropped, unless the client sent QUIT first, which ends the transaction in order.
@@ -121,9 +122,10 @@ class Handler:
                 whole = reply or "250 Message accepted"
                 server.transport.write(whole[:int(rule["split"])].encode("ascii"))
                 server.holding = False
-                # The slow server under test, not a wait for something to happen: nothing else
-                # moves on this hold, and a later rest only makes the case harder for the client.
-                await asyncio.sleep(float(rule.get("rest_delay", 0)))
+                # Written once the first characters are in the client's system: the test's cue.
+                note(self.out, "begun", "BEGUN")
+                await rest_released.wait()
+                rest_released.clear()
                 reply = whole
         finally:
             server.holding = False
@@ -219,14 +221,21 @@ class RecordingSMTP(SMTP):
         super().connection_lost(error)
 
 
-def end_with_parent():
-    # The test keeps our standard input open; when it ends, however it ends, so do we.
-    sys.stdin.read()
+# Set by a line "REST" on standard input: the held rest of a split answer goes out.
+rest_released = asyncio.Event()
+
+
+def read_commands(loop):
+    # The test keeps our standard input open and says "REST" there; when it ends, however it
+    # ends, so do we.
+    for line in sys.stdin:
+        if line.strip() == "REST":
+            loop.call_soon_threadsafe(rest_released.set)
     os._exit(0)
 
 
 async def main():
-    threading.Thread(target=end_with_parent, daemon=True).start()
+    threading.Thread(target=read_commands, args=(asyncio.get_running_loop(),), daemon=True).start()
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
     parser.add_argument("--receive-buffer", type=int, default=0)

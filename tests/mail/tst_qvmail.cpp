@@ -11,12 +11,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -590,11 +592,20 @@ private slots:
     void aFinalAnswerBegunBeforeTheLimitIsReadToItsEnd()
     {
         QFETCH(int, method);
-        // "25" as soon as the "." is in, so that the answer has begun whatever the load; "0 Message
-        // accepted" 2 s after the limit. The rest's hold is this server's slowness, the fault itself:
-        // load only makes it later, so a session that gives up at the limit fails here every time.
-        server->splitFinalReply(0, 2, 5000);
+        // "25" as soon as the "." is in; "0 Message accepted" only once the session has looked at
+        // its clock four times past its limit since: one that gives up at the limit has done so by
+        // then (it looks at least once a second, and it reads "25" in between). Until the answer
+        // has begun its clock stands still, so no load can carry it past the limit before.
+        server->splitFinalReply(2);
         ShortTimeouts limits(30000, 30, 3);
+        std::atomic<int> looksPastTheLimit = 0;
+        setSteadyClockSource([&]() -> qint64 {
+            if (!server->finalReplyBegun()) return 0;
+            const int look = ++looksPastTheLimit;
+            if (look == 4) QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { server->releaseRest(); }, Qt::QueuedConnection);
+            return look * 4000; // each look a limit and more after the one before
+        });
+        const auto realClock = qScopeGuard([] { setSteadyClockSource({}); });
         ScriptedDialogs boxes;
         QVMail mail;
         compose(mail, method, server->address());
